@@ -1,0 +1,148 @@
+#include "Connection.h"
+
+#include <QAtomicInt>
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <QSqlError>
+#include <QSqlQuery>
+
+#include "Decimal.h"
+#include "DbError.h"
+
+namespace hg {
+
+namespace {
+QAtomicInt g_counter;
+
+void bindAll(QSqlQuery& q, const QVariantList& params)
+{
+    for (int i = 0; i < params.size(); ++i) q.bindValue(i, toDbValue(params.at(i)));
+}
+}  // namespace
+
+QVariant toDbValue(const QVariant& v)
+{
+    if (v.metaType() == QMetaType::fromType<Decimal>()) return v.value<Decimal>().toDouble();
+    if (v.metaType() == QMetaType::fromType<OptDecimal>()) {
+        const auto o = v.value<OptDecimal>();
+        return o ? QVariant(o->toDouble()) : QVariant(QMetaType::fromType<double>());
+    }
+    return v;
+}
+
+Connection::Connection() = default;
+
+Connection::~Connection() { close(); }
+
+QString Connection::connectionStringFor(const QString& databaseFile)
+{
+    return QStringLiteral("Data Source='%1';").arg(databaseFile);
+}
+
+QString Connection::dataSourceOf(const QString& connectionString)
+{
+    static const QRegularExpression re(QStringLiteral(R"(Data Source\s*=\s*(?:'([^']*)'|([^;]*)))"),
+                                       QRegularExpression::CaseInsensitiveOption);
+    const auto m = re.match(connectionString);
+    if (!m.hasMatch()) return QString();
+    return m.captured(1).isEmpty() ? m.captured(2).trimmed() : m.captured(1);
+}
+
+void Connection::open(const QString& connectionString)
+{
+    if (isOpen()) throw DbError(dberr::kObjectOpen, QStringLiteral("Operation is not allowed when the object is open."));
+    const QString file = dataSourceOf(connectionString);
+    // The driver would create a missing file; the program never creates its database.
+    const QFileInfo info(file);
+    if (file.isEmpty() || !info.exists() || !info.isFile())
+        throw DbError(dberr::kGeneralFailure, QStringLiteral("Could not find file '%1'.").arg(file));
+
+    m_name = QStringLiteral("hg_connection_%1").arg(g_counter.fetchAndAddRelaxed(1));
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_name);
+        db.setDatabaseName(file);
+        db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=1500"));
+        if (!db.open()) {
+            const DbError err = DbError::fromSql(db.lastError());
+            db = QSqlDatabase();
+            QSqlDatabase::removeDatabase(m_name);
+            m_name.clear();
+            throw DbError(dberr::kGeneralFailure, err.description());
+        }
+        // SQLite opens lazily: reading the schema proves the file is a database we can use.
+        QSqlQuery q(db);
+        const bool ok = q.exec(QStringLiteral("PRAGMA foreign_keys = ON")) &&
+                        q.exec(QStringLiteral("SELECT count(*) FROM sqlite_master")) && q.next();
+        if (!ok) {
+            const QString text = q.lastError().databaseText().isEmpty() ? q.lastError().text() : q.lastError().databaseText();
+            q = QSqlQuery();
+            db.close();
+            db = QSqlDatabase();
+            QSqlDatabase::removeDatabase(m_name);
+            m_name.clear();
+            throw DbError(dberr::kGeneralFailure, QStringLiteral("Cannot open database '%1': %2").arg(file, text));
+        }
+    }
+    m_connectionString = connectionString;
+    m_inTransaction = false;
+}
+
+void Connection::close()
+{
+    if (m_name.isEmpty()) return;
+    {
+        QSqlDatabase db = QSqlDatabase::database(m_name, false);
+        if (db.isOpen()) {
+            if (m_inTransaction) db.rollback();
+            db.close();
+        }
+    }
+    QSqlDatabase::removeDatabase(m_name);
+    m_name.clear();
+    m_inTransaction = false;
+}
+
+bool Connection::isOpen() const { return !m_name.isEmpty() && QSqlDatabase::database(m_name, false).isOpen(); }
+
+QSqlDatabase Connection::database() const
+{
+    if (m_name.isEmpty()) throw DbError(dberr::kObjectClosed, QStringLiteral("Operation is not allowed when the object is closed."));
+    return QSqlDatabase::database(m_name, false);
+}
+
+int Connection::execute(const QString& sql, const QVariantList& params)
+{
+    QSqlQuery q(database());
+    if (!q.prepare(sql)) throw DbError::fromSql(q.lastError());
+    bindAll(q, params);
+    if (!q.exec()) throw DbError::fromSql(q.lastError());
+    const int n = q.numRowsAffected();
+    q.finish();
+    return n < 0 ? 0 : n;
+}
+
+void Connection::beginTrans()
+{
+    if (m_inTransaction) throw DbError(dberr::kTransaction, QStringLiteral("A transaction is already open."));
+    QSqlDatabase db = database();
+    if (!db.transaction()) throw DbError::fromSql(db.lastError());
+    m_inTransaction = true;
+}
+
+void Connection::commitTrans()
+{
+    if (!m_inTransaction) throw DbError(dberr::kTransaction, QStringLiteral("No transaction is open."));
+    QSqlDatabase db = database();
+    if (!db.commit()) throw DbError::fromSql(db.lastError());
+    m_inTransaction = false;
+}
+
+void Connection::rollbackTrans()
+{
+    if (!m_inTransaction) throw DbError(dberr::kTransaction, QStringLiteral("No transaction is open."));
+    QSqlDatabase db = database();
+    m_inTransaction = false;
+    if (!db.rollback()) throw DbError::fromSql(db.lastError());
+}
+
+}  // namespace hg

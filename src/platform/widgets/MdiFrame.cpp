@@ -1,0 +1,63 @@
+#include "MdiFrame.h"
+
+#include <QGuiApplication>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QScreen>
+#include <QWidget>
+
+#include "../mdlGlobalDeclarations.h"
+#include "../mdlGlobalDefinitions.h"
+
+namespace hg {
+
+namespace {
+MdiFrame* g_frame = nullptr;
+}
+
+MdiFrame* mainFrame() { return g_frame; }
+void setMainFrame(MdiFrame* frame) { g_frame = frame; }
+
+void DataEntryWindowClosed(QWidget* closing, bool sendMask)
+{
+    gintOpenChildren -= 1;
+    MdiFrame* frame = mainFrame();
+    if (!frame) return;
+    if (gintOpenChildren < 1) {
+        frame->setToolbarBandVisible(false);
+        if (sendMask) frame->SetMDIToolbar(QStringLiteral("001001010"));
+    }
+    // The closing window still counts as loaded while it closes.
+    int others = frame->ChildCount();
+    if (closing && frame->mdiArea()) {
+        for (QMdiSubWindow* sub : frame->mdiArea()->subWindowList())
+            if (sub == closing || sub->widget() == closing) --others;
+    }
+    if (others <= 0) frame->setStatusPanelText(1, QStringLiteral("Press Ctrl-O to open the Open file box"));
+}
+
+bool CenterForm(QWidget* window)
+{
+    try {
+        if (!window) return false;
+        const QVariant mode = window->property("ScaleMode");
+        if (mode.isValid() && mode.toInt() != 1) return false;
+        QScreen* screen = window->screen() ? window->screen() : QGuiApplication::primaryScreen();
+        if (!screen) return false;
+        const QSize area = screen->availableGeometry().size();
+        QWidget* target = window->parentWidget() && qobject_cast<QMdiSubWindow*>(window->parentWidget())
+                              ? window->parentWidget()
+                              : window;
+        long long left = RoundHalfEven(area.width() / 2.0);
+        left = RoundHalfEven(static_cast<double>(left) - target->width() / 2.0);
+        long long top = RoundHalfEven(area.height() / 2.0);
+        const int toolbar = mainFrame() ? mainFrame()->toolbarHeight() : 0;
+        top = RoundHalfEven(static_cast<double>(top) - target->height() / 2.0 - toolbar);
+        target->move(static_cast<int>(left), static_cast<int>(top));
+        return true;
+    } catch (...) {
+        return false;
+    }
+}
+
+}  // namespace hg

@@ -1,0 +1,16 @@
+#include <QApplication>
+#include <QStandardPaths>
+#include <gtest/gtest.h>
+
+// Every test program runs with a QApplication (offscreen) and settings kept apart from the user's.
+int main(int argc, char** argv)
+{
+    // Windows are driven headless unless a display is asked for.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QStandardPaths::setTestModeEnabled(true);
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("HullGaugeVexTest"));
+    QApplication::setOrganizationName(QStringLiteral("HullGaugeVexTest"));
+    ::testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}
