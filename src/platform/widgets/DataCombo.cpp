@@ -1,0 +1,105 @@
+#include "DataCombo.h"
+
+#include <QLineEdit>
+
+#include "Recordset.h"
+
+namespace hg {
+
+namespace {
+constexpr int kBoundRole = Qt::UserRole + 1;
+
+QString keyText(const QVariant& v)
+{
+    if (!v.isValid() || v.isNull()) return QString();
+    if (v.metaType().id() == QMetaType::Double) return Decimal::fromDouble(v.toDouble()).toString();
+    return v.toString();
+}
+}  // namespace
+
+DataCombo::DataCombo(QWidget* parent) : QComboBox(parent)
+{
+    setEditable(true);
+    setInsertPolicy(QComboBox::NoInsert);
+    setCompleter(nullptr);
+    connect(this, &QComboBox::currentTextChanged, this, [this](const QString& t) {
+        if (t == m_lastText) return;
+        m_lastText = t;
+        emit changed();
+    });
+}
+
+void DataCombo::setRowSource(Recordset& source, const QString& listField, const QString& boundColumn)
+{
+    const QSignalBlocker block(this);
+    const QString keep = currentText();
+    clear();
+    const QString key = boundColumn.isEmpty() ? listField : boundColumn;
+    if (source.recordCount() > 0) {
+        const bool hadRow = !source.eof() && !source.bof();
+        const Bookmark mark = hadRow ? source.bookmark() : 0;
+        for (source.moveFirst(); !source.eof(); source.moveNext())
+            addItem(source.text(listField), source.value(key));
+        if (hadRow)
+            source.setBookmark(mark);
+        else
+            source.moveFirst();
+    }
+    setEditText(keep);
+    m_lastText = keep;
+}
+
+void DataCombo::clearRows()
+{
+    const QSignalBlocker block(this);
+    const QString keep = currentText();
+    clear();
+    setEditText(keep);
+}
+
+int DataCombo::rowOfText(const QString& text) const
+{
+    const int cur = currentIndex();
+    if (cur >= 0 && itemText(cur) == text) return cur;
+    for (int i = 0; i < count(); ++i)
+        if (QString::compare(itemText(i), text, Qt::CaseInsensitive) == 0) return i;
+    return -1;
+}
+
+QVariant DataCombo::boundValue() const
+{
+    const QString t = currentText();
+    if (t.isEmpty()) return QVariant();
+    const int row = rowOfText(t);
+    return row < 0 ? QVariant() : itemData(row);
+}
+
+QString DataCombo::boundText() const { return keyText(boundValue()); }
+
+void DataCombo::setBoundValue(const QVariant& v)
+{
+    const QString wanted = keyText(v);
+    int row = -1;
+    if (!wanted.isEmpty())
+        for (int i = 0; i < count(); ++i)
+            if (keyText(itemData(i)) == wanted) {
+                row = i;
+                break;
+            }
+    if (row >= 0) {
+        setCurrentIndex(row);
+        setEditText(itemText(row));
+    } else {
+        setCurrentIndex(-1);
+        setEditText(QString());
+    }
+}
+
+void DataCombo::setText(const QString& text)
+{
+    const int row = rowOfText(text);
+    if (row >= 0 && itemText(row) == text) setCurrentIndex(row);
+    setEditText(text);
+}
+
+}  // namespace hg
