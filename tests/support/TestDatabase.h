@@ -4,6 +4,7 @@
 #include <QTemporaryDir>
 
 #include "Connection.h"
+#include "QtPrinters.h"
 
 namespace hg::test {
 
