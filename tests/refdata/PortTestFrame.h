@@ -11,10 +11,9 @@
 #include <ostream>
 
 #include "MdiFrame.h"
+#include "QtPrinters.h"
 #include "mdlGlobalDeclarations.h"
 
-// Readable QString values in failure messages.
-static void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
 
 namespace hg::test {
 
