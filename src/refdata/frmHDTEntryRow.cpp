@@ -3,6 +3,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QSignalBlocker>
+#include <QStyle>
 
 #include "DataGrid.h"
 #include "FlexGrid.h"
@@ -27,15 +28,18 @@ void frmHDT::InitEntryGrid()
     fgrdInsertHD->setFixedCols(0);
     int width = 0;
     for (int c = 0; c < HdtColumn::kCount; ++c) {
-        fgrdInsertHD->setTextMatrix(0, c, HdtColumn::at(c).caption);
+        const HdtColumn& column = HdtColumn::at(c);
+        // Wide enough for its caption in the user's font.
+        const int w = qMax(HdtColumn::width(c), fgrdInsertHD->fontMetrics().horizontalAdvance(column.caption) + 14);
+        fgrdInsertHD->setTextMatrix(0, c, column.caption);
         fgrdInsertHD->setColAlignment(c, Qt::AlignRight | Qt::AlignVCenter);
-        fgrdInsertHD->setColWidth(c, HdtColumn::width(c));
-        tdbHDT->setColumnWidth(c, HdtColumn::width(c));
-        width += HdtColumn::width(c);
+        fgrdInsertHD->setColWidth(c, w);
+        tdbHDT->setColWidth(c, w);
+        width += w;
     }
     const int frame = 2 * fgrdInsertHD->frameWidth();
     fgrdInsertHD->setFixedSize(width + frame, fgrdInsertHD->rowHeight(0) + fgrdInsertHD->rowHeight(1) + frame);
-    tdbHDT->setMinimumWidth(width + frame + 20);
+    tdbHDT->setMinimumWidth(width + frame + tdbHDT->style()->pixelMetric(QStyle::PM_ScrollBarExtent) + 2);
     {
         // The grid starts on the entry row's first cell; no cell is entered yet.
         const QSignalBlocker quiet(fgrdInsertHD);

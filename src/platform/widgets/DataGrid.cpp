@@ -27,10 +27,25 @@ GridArray* DataGrid::array() const { return m_model->array(); }
 void DataGrid::setCaptions(const QStringList& captions) { m_model->setCaptions(captions); }
 void DataGrid::setColumnAlignment(int col, Qt::Alignment alignment) { m_model->setAlignment(col, alignment); }
 
+void DataGrid::setColWidth(int col, int width)
+{
+    if (col < 0) return;
+    if (m_widths.size() <= col) m_widths.resize(col + 1, 0);
+    m_widths[col] = width;
+    applyWidths();
+}
+
+void DataGrid::applyWidths()
+{
+    for (int c = 0; c < m_widths.size() && c < m_model->columnCount(); ++c)
+        if (m_widths.at(c) > 0) setColumnWidth(c, m_widths.at(c));
+}
+
 void DataGrid::refresh()
 {
     const int keep = row();
     m_model->refresh();
+    applyWidths();
     if (m_model->rowCount() > 0 && keep >= 0) setRow(qMin(keep, m_model->rowCount() - 1));
 }
 

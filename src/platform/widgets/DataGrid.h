@@ -19,6 +19,8 @@ public:
     GridArray* array() const;
     void setCaptions(const QStringList& captions);
     void setColumnAlignment(int col, Qt::Alignment alignment);
+    // Column widths survive refreshes of the array.
+    void setColWidth(int col, int width);
     // Shows the array again after it changed; the current row is kept where it still exists.
     void refresh();
 
@@ -43,7 +45,9 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
+    void applyWidths();
     GridArrayModel* m_model;
+    QVector<int> m_widths;  // 0: the default width
 };
 
 }  // namespace hg
