@@ -1,0 +1,127 @@
+// Opening the hydrostatic table window and switching ship, on a database of 500 ships with
+// 1,300 rows each (a table at 1 cm steps).
+#include <QApplication>
+#include <QComboBox>
+#include <QMdiSubWindow>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QStandardPaths>
+#include <benchmark/benchmark.h>
+#include <memory>
+
+#include "../tests/refdata/HdtTestFrame.h"
+#include "ScriptedMessages.h"
+#include "TestDatabase.h"
+#include "frmHDT.h"
+#include "mdlGlobalDeclarations.h"
+
+namespace {
+
+constexpr int kShips = 500;
+constexpr int kRows = 1300;
+
+struct BigDatabase {
+    hg::test::TestDatabase db;
+    BigDatabase()
+    {
+        db.openShared();
+        const int port = db.addPort(QStringLiteral("Registry Port"));
+        QSqlDatabase con = hg::gcnDatabase.database();
+        hg::gcnDatabase.beginTrans();
+        QSqlQuery ship(con);
+        ship.prepare(QStringLiteral("INSERT INTO Ship (ShipName, CallSign, PortOfRegistry, OfficialNo, IMONo, Flag) "
+                                    "VALUES (?, 'CALL', ?, 1234567, 9876543, 'Flag')"));
+        QSqlQuery row(con);
+        row.prepare(QStringLiteral("INSERT INTO HydrostaticDataTable (ShipID, TMD, Displacement, TPC, MCTC, LCB, LCF, KM, KB) "
+                                   "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)"));
+        for (int s = 1; s <= kShips; ++s) {
+            ship.addBindValue(QStringLiteral("MV Ship %1").arg(s, 3, 10, QLatin1Char('0')));
+            ship.addBindValue(port);
+            ship.exec();
+            const qlonglong id = ship.lastInsertId().toLongLong();
+            for (int r = 0; r < kRows; ++r) {
+                const double tmd = 1.0 + r / 100.0;
+                row.addBindValue(id);
+                row.addBindValue(tmd);
+                row.addBindValue(2000.0 + r * 23.125);
+                row.addBindValue(20.0 + r * 0.004);
+                row.addBindValue(200.0 + r * 0.125);
+                row.addBindValue(-3.5 + r * 0.001);
+                row.addBindValue(-2.25 + r * 0.002);
+                row.addBindValue(9.0 + r * 0.001);
+                row.addBindValue(tmd / 2.0);
+                row.exec();
+            }
+        }
+        hg::gcnDatabase.commitTrans();
+    }
+};
+
+BigDatabase& database()
+{
+    static BigDatabase big;
+    return big;
+}
+
+struct OpenWindow {
+    hg::test::HdtTestFrame& frame;
+    QMdiSubWindow* sub = nullptr;
+    hg::frmHDT* window = nullptr;
+    explicit OpenWindow(hg::test::HdtTestFrame& f) : frame(f)
+    {
+        ++hg::gintOpenChildren;
+        window = new hg::frmHDT;
+        sub = frame.mdiArea()->addSubWindow(window);
+        sub->resize(900, 620);
+        sub->show();
+        QApplication::processEvents();
+    }
+    ~OpenWindow() { delete sub; }
+};
+
+void BM_OpenWindow(benchmark::State& state)
+{
+    database();
+    hg::test::ScriptedMessages msgs;
+    hg::test::HdtTestFrame frame;
+    frame.mdiArea()->show();
+    for (auto _ : state) {
+        auto open = std::make_unique<OpenWindow>(frame);
+        state.PauseTiming();
+        if (open->window->rowCount() != kRows) state.SkipWithError("first ship's table not shown");
+        open.reset();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_OpenWindow)->Unit(benchmark::kMillisecond);
+
+void BM_SwitchShip(benchmark::State& state)
+{
+    database();
+    hg::test::ScriptedMessages msgs;
+    hg::test::HdtTestFrame frame;
+    frame.mdiArea()->show();
+    OpenWindow open(frame);
+    auto* combo = open.window->findChild<QComboBox*>(QStringLiteral("dcbShipName"));
+    int pick = 0;
+    for (auto _ : state) {
+        pick = pick == 1 ? kShips - 1 : 1;
+        combo->setCurrentIndex(pick);
+        QApplication::processEvents();
+        if (open.window->rowCount() != kRows) state.SkipWithError("ship's table not shown");
+    }
+}
+BENCHMARK(BM_SwitchShip)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QStandardPaths::setTestModeEnabled(true);
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

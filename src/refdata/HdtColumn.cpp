@@ -1,0 +1,41 @@
+#include "HdtColumn.h"
+
+#include <array>
+
+namespace hg {
+
+const HdtColumn& HdtColumn::at(int col)
+{
+    static const std::array<HdtColumn, kCount> columns = {{
+        {QStringLiteral("Hyd. Draft"), QStringLiteral("TMD"), 0, 100, 8,
+         QStringLiteral("Value of Hyd. Draft can only be a positive number greater than 0 and less than 100."),
+         QStringLiteral("Value of Hyd. Draft can't be left blank."), QStringLiteral("Enter Hydrostatic draft in metres.")},
+        {QStringLiteral("Displacement"), QStringLiteral("Displacement"), 0, 1000000, 3,
+         QStringLiteral("Value of Displacement can only be a positive number greater than 0 and less than 1000000."),
+         QStringLiteral("Value of Displacement can't be left blank."),
+         QStringLiteral("Enter corresponding displacement in Metric Tonnes.")},
+        {QStringLiteral("TPC"), QStringLiteral("TPC"), 0, 10000, 3,
+         QStringLiteral("Value of TPC can only be a positive number  greater than 0 and less than 10000."),
+         QStringLiteral("Value of TPC can't be left blank."), QStringLiteral("Enter Tonnes per centimeter immersion.")},
+        {QStringLiteral("MCTC"), QStringLiteral("MCTC"), 0, 100000, 3,
+         QStringLiteral("Value of MCTC can only be a positive number  greater than 0 and less than 100000."),
+         QStringLiteral("Value of MCTC can't be left blank."), QStringLiteral("Enter corresponding MCTC.")},
+        {QStringLiteral("LCB"), QStringLiteral("LCB"), -1000, 1000, 3,
+         QStringLiteral("Value of LCB can only be a positive number  greater than -1000 and less than 1000."),
+         QStringLiteral("Value of LCB can't be left blank."),
+         QStringLiteral("Enter Longitudinal center of buoyancy measured from midship. Distances forward of midship are -ve.")},
+        {QStringLiteral("LCF"), QStringLiteral("LCF"), -10000, 10000, 3,
+         QStringLiteral("Value of LCF can only be a positive number  greater than -10000 and less than 10000."),
+         QStringLiteral("Value of LCF can't be left blank."),
+         QStringLiteral("Enter Longitudinal center of floatation measured from midship. Distances forward of midship are -ve.")},
+        {QStringLiteral("KM"), QStringLiteral("KM"), 0, 1000, 3,
+         QStringLiteral("Value of KM can only be a positive number greater than 0 and less than 1000."),
+         QStringLiteral("Value of KM can't be left blank."), QStringLiteral("Enter corresponding transverse KM.")},
+        {QStringLiteral("KB"), QStringLiteral("KB"), 0, 1000, 3,
+         QStringLiteral("Value of KB can only be a positive number  greater than 0 and less than 1000."),
+         QStringLiteral("Value of KB can't be left blank."), QStringLiteral("Enter corresponding KB.")},
+    }};
+    return columns.at(static_cast<size_t>(col));
+}
+
+}  // namespace hg

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QString>
+
+#include "Decimal.h"
+
+namespace hg {
+
+// One column of a hydrostatic table row: its caption, stored column, exclusive bounds, editor
+// rounding and the texts the entry row shows for it.
+struct HdtColumn {
+    QString caption;
+    QString field;
+    Decimal lower;
+    Decimal upper;
+    int editorDecimals;
+    QString rangeMessage;
+    QString blankMessage;
+    QString hint;
+
+    static constexpr int kCount = 8;
+    // Columns 0 TMD ... 7 KB.
+    static const HdtColumn& at(int col);
+    // Width in pixels, the same in the table and in the entry row so that their columns line up
+    // (column 1 is 1200 twips).
+    static int width(int col) { return col == 1 ? 80 : 72; }
+};
+
+}  // namespace hg

@@ -1,0 +1,110 @@
+#pragma once
+
+#include <QStringList>
+#include <QWidget>
+
+#include "GridArray.h"
+#include "Recordset.h"
+
+class QLabel;
+class QLineEdit;
+class QStatusBar;
+
+namespace hg {
+
+class DataCombo;
+class DataGrid;
+class FlexGrid;
+
+// The hydrostatic data table of one ship at a time: picked in the ship combo, shown in the table
+// grid, edited in memory through the entry row under it and written back wholesale by Save.
+class frmHDT : public QWidget {
+    Q_OBJECT
+public:
+    explicit frmHDT(QWidget* parent = nullptr);
+    ~frmHDT() override;
+
+    // Commands of the main window. They return 1 when done, 0 otherwise.
+    Q_INVOKABLE int RSave(bool blnDispMsg = true);
+    Q_INVOKABLE int RDelete();
+    Q_INVOKABLE int RNew();
+    Q_INVOKABLE void Form_Activate();
+    // Offers to save unsaved changes; cannot refuse the closing.
+    void RClose();
+
+    // State, for the window's readers.
+    const GridArray& hdtArray() const { return HDTArray; }
+    int rowCount() const { return RowCount; }
+    int currentShipID() const { return CurrentShipID; }
+    bool isDirty() const { return IsDirty; }
+    bool isCellChanged() const { return IsCellChanged; }
+    bool isRowPending() const { return IsRowPending; }
+    int editMode() const { return EditMode; }
+    QString toolbarMask() const { return ToolbarMask; }
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    // Ship selection and persistence.
+    void buildUi();
+    void Form_Load();
+    void OpenShipList();
+    void OpenHydrostaticData();
+    void dcbShipName_Change();
+    void fillTableFromRecordset();
+    void showEmptyTable();
+    void sendMask(const QString& mask);
+    void setStatusHint(const QString& text);
+    void closeWindow();
+
+    // The entry row.
+    void InitEntryGrid();
+    void ClearEntryRow();
+    void AddEntryRow();
+    bool IsEntryRowComplete();
+    bool IsTMDUnique(const QString& vTMD) const;
+    void fgrdInsertHD_EnterCell();
+    void fgrdInsertHD_LeaveCell();
+    void txtGridTextbox_Validate(bool& cancel);
+    bool txtGridTextbox_KeyDown(int key);
+    void tdbHDT_KeyDown(int key);
+    void tdbHDT_PostEvent(int message);
+    void commitEditor();
+    void moveEntryColumn(int col);
+    void layEditor();
+    QStringList entryValues() const;
+    void sortTable();
+
+    DataCombo* dcbShipName = nullptr;
+    QLineEdit* txtCallSign = nullptr;
+    QLineEdit* txtPortOfRegistry = nullptr;
+    QLineEdit* txtFlag = nullptr;
+    QLineEdit* txtOfficialNo = nullptr;
+    QLineEdit* txtIMONo = nullptr;
+    DataGrid* tdbHDT = nullptr;
+    FlexGrid* fgrdInsertHD = nullptr;
+    QLineEdit* txtGridTextbox = nullptr;
+    QStatusBar* sbHDT = nullptr;
+    QLabel* sbHDTPanel1 = nullptr;
+    QLabel* vxpHDT = nullptr;
+
+    Recordset rsShip;
+    Recordset rsHDT;
+    int CurrentShipID = 0;
+    GridArray HDTArray;
+    int RowCount = 0;
+    bool IsDirty = false;
+    bool IsCellChanged = false;
+    bool IsRowPending = false;
+    int EditMode = 0;
+    int EditedRow = -1;
+    bool IsOpening = false;
+    QString ToolbarMask;
+    bool m_unloaded = false;
+    bool m_centred = false;
+};
+
+}  // namespace hg

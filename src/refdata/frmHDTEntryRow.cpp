@@ -1,0 +1,279 @@
+// The entry row of the hydrostatic table window: its grid and editor, column-by-column entry,
+// validation, adding, replacing and changing rows, and deleting a table row.
+#include <QLabel>
+#include <QLineEdit>
+#include <QSignalBlocker>
+#include <QStyle>
+
+#include "DataGrid.h"
+#include "FlexGrid.h"
+#include "HdtColumn.h"
+#include "MsgBox.h"
+#include "frmHDT.h"
+
+namespace hg {
+
+namespace {
+const QString kTitle = QStringLiteral("HullGaugeVex");
+const QString kFieldTitle = QStringLiteral("Hydrostatic Data Table");
+constexpr int kEntryRow = 1;
+constexpr int kLastCol = HdtColumn::kCount - 1;
+}  // namespace
+
+void frmHDT::InitEntryGrid()
+{
+    fgrdInsertHD->setRows(2);
+    fgrdInsertHD->setCols(HdtColumn::kCount);
+    fgrdInsertHD->setFixedRows(1);
+    fgrdInsertHD->setFixedCols(0);
+    int width = 0;
+    for (int c = 0; c < HdtColumn::kCount; ++c) {
+        const HdtColumn& column = HdtColumn::at(c);
+        // Wide enough for its caption in the user's font.
+        const int w = qMax(HdtColumn::width(c), fgrdInsertHD->fontMetrics().horizontalAdvance(column.caption) + 14);
+        fgrdInsertHD->setTextMatrix(0, c, column.caption);
+        fgrdInsertHD->setColAlignment(c, Qt::AlignRight | Qt::AlignVCenter);
+        fgrdInsertHD->setColWidth(c, w);
+        tdbHDT->setColWidth(c, w);
+        width += w;
+    }
+    const int frame = 2 * fgrdInsertHD->frameWidth();
+    fgrdInsertHD->setFixedSize(width + frame, fgrdInsertHD->rowHeight(0) + fgrdInsertHD->rowHeight(1) + frame);
+    tdbHDT->setMinimumWidth(width + frame + tdbHDT->style()->pixelMetric(QStyle::PM_ScrollBarExtent) + 2);
+    {
+        // The grid starts on the entry row's first cell; no cell is entered yet.
+        const QSignalBlocker quiet(fgrdInsertHD);
+        fgrdInsertHD->setCell(kEntryRow, 0);
+    }
+    layEditor();
+}
+
+void frmHDT::layEditor() { fgrdInsertHD->layOver(txtGridTextbox); }
+
+void frmHDT::fgrdInsertHD_EnterCell()
+{
+    const QString caption = fgrdInsertHD->textMatrix(0, fgrdInsertHD->col());
+    for (int c = 0; c < HdtColumn::kCount; ++c)
+        if (HdtColumn::at(c).caption == caption) setStatusHint(HdtColumn::at(c).hint);
+    layEditor();
+    const QString text = fgrdInsertHD->text();
+    if (!text.isEmpty()) txtGridTextbox->setText(text);
+    // Taking the focus fails quietly while the window is not shown yet.
+    txtGridTextbox->setFocus(Qt::OtherFocusReason);
+    txtGridTextbox->selectAll();
+}
+
+void frmHDT::fgrdInsertHD_LeaveCell()
+{
+    commitEditor();
+    txtGridTextbox->clear();
+}
+
+void frmHDT::commitEditor()
+{
+    const QString text = txtGridTextbox->text().trimmed();
+    if (QString::compare(text, fgrdInsertHD->text(), Qt::CaseInsensitive) == 0) return;
+    if (text.isEmpty()) {
+        fgrdInsertHD->setText(QString());
+        return;
+    }
+    try {
+        const OptDecimal v = Decimal::parse(text);
+        if (!v) return;  // refused by the validation already
+        fgrdInsertHD->setText(v->round(4).toString());
+        IsCellChanged = true;
+    } catch (const DecimalError&) {
+    }
+}
+
+void frmHDT::txtGridTextbox_Validate(bool& cancel)
+{
+    cancel = false;
+    const QString text = txtGridTextbox->text().trimmed();
+    if (text.isEmpty()) return;
+    const HdtColumn& column = HdtColumn::at(fgrdInsertHD->col());
+    try {
+        const OptDecimal v = Decimal::parse(text);
+        if (!v) {
+            MsgBox(QStringLiteral("Invalid value. Only numbers are allowed."), vbOKOnly + vbExclamation, kFieldTitle);
+            txtGridTextbox->clear();
+            cancel = true;
+            return;
+        }
+        // The range is tested on the value as it will be kept.
+        const Decimal rounded = v->round(column.editorDecimals);
+        if (!(column.lower < rounded && rounded < column.upper)) {
+            MsgBox(column.rangeMessage, vbOKOnly + vbExclamation, kFieldTitle);
+            txtGridTextbox->clear();
+            cancel = true;
+            return;
+        }
+        txtGridTextbox->setText(rounded.toString());
+        IsRowPending = true;
+    } catch (const DecimalError&) {
+        MsgBox(QStringLiteral("A serious error has occured while saving the current record.\n\n"
+                              "Please contact us with the error no. on the titlebar of this dialog box."),
+               vbOKOnly + vbExclamation, QStringLiteral("HullGaugeVex-10008"));
+        txtGridTextbox->clear();
+        cancel = true;
+    }
+}
+
+bool frmHDT::txtGridTextbox_KeyDown(int key)
+{
+    const int col = fgrdInsertHD->col();
+    bool cancel = false;
+    switch (key) {
+    case Qt::Key_Right:
+        txtGridTextbox_Validate(cancel);
+        if (!cancel && col != kLastCol) moveEntryColumn(col + 1);
+        return true;
+    case Qt::Key_Left:
+        txtGridTextbox_Validate(cancel);
+        if (!cancel && col != 0) moveEntryColumn(col - 1);
+        return true;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        txtGridTextbox_Validate(cancel);
+        if (cancel) return true;
+        if (col != kLastCol) {
+            moveEntryColumn(col + 1);
+        } else {
+            commitEditor();
+            AddEntryRow();
+            IsRowPending = false;
+        }
+        return true;
+    default:
+        return false;
+    }
+}
+
+void frmHDT::moveEntryColumn(int col)
+{
+    if (fgrdInsertHD->col() == col && fgrdInsertHD->row() == kEntryRow)
+        fgrdInsertHD_EnterCell();
+    else
+        fgrdInsertHD->setCell(kEntryRow, col);
+}
+
+QStringList frmHDT::entryValues() const
+{
+    QStringList values;
+    for (int c = 0; c < HdtColumn::kCount; ++c) values << fgrdInsertHD->textMatrix(kEntryRow, c).trimmed();
+    return values;
+}
+
+void frmHDT::sortTable() { HDTArray.sort(0, GridArray::Compare::Number, 0, RowCount - 1); }
+
+bool frmHDT::IsEntryRowComplete()
+{
+    for (int c = 0; c < HdtColumn::kCount; ++c) {
+        if (fgrdInsertHD->textMatrix(kEntryRow, c).trimmed().isEmpty()) {
+            MsgBox(HdtColumn::at(c).blankMessage, vbOKOnly + vbExclamation, kFieldTitle);
+            moveEntryColumn(c);
+            return false;
+        }
+    }
+    return true;
+}
+
+bool frmHDT::IsTMDUnique(const QString& vTMD) const
+{
+    const OptDecimal wanted = Decimal::parse(vTMD);
+    if (!wanted) return true;
+    for (int r = 0; r < RowCount; ++r) {
+        if (EditMode == 1 && r == EditedRow) continue;
+        const OptDecimal v = Decimal::parse(HDTArray.value(r, 0));
+        if (v && *v == *wanted) return false;
+    }
+    return true;
+}
+
+void frmHDT::AddEntryRow()
+{
+    if (!IsEntryRowComplete()) return;
+    const QStringList values = entryValues();
+    const QString tmd = values.at(0);
+
+    if (EditMode != 1) {
+        if (IsTMDUnique(tmd)) {
+            ++RowCount;
+            HDTArray.redim(RowCount + 1, HdtColumn::kCount, true);
+            HDTArray.setRow(RowCount - 1, values);
+            sortTable();
+            tdbHDT->refresh();
+            IsDirty = true;
+            ClearEntryRow();
+            return;
+        }
+        const int answer = MsgBox(QStringLiteral("The values corresponding to this TMD already exists in the Hydrostatic Data "
+                                                 "Table.\n\nWould you like to like to replace the existing one ?"),
+                                  vbYesNoCancel + vbQuestion + vbDefaultButton2, kTitle);
+        if (answer == vbYes) {
+            const int r = HDTArray.find(0, tmd, GridArray::Compare::Number, 0, RowCount - 1);
+            if (r >= 0) HDTArray.setRow(r, values);
+            sortTable();
+            tdbHDT->refresh();
+            IsDirty = true;
+            ClearEntryRow();
+        } else if (answer == vbNo) {
+            fgrdInsertHD->setText(txtGridTextbox->text().trimmed());
+            moveEntryColumn(0);
+        } else {
+            ClearEntryRow();
+        }
+        return;
+    }
+
+    if (!IsTMDUnique(tmd)) {
+        MsgBox(QStringLiteral("Updation error.\n\nHydrostatic data table already contains a record corresponding to the "
+                              "entered TMD"),
+               vbOKOnly + vbExclamation, kTitle);
+        return;
+    }
+    if (EditedRow >= 0 && EditedRow < RowCount) HDTArray.setRow(EditedRow, values);
+    sortTable();
+    tdbHDT->refresh();
+    EditMode = 0;
+    IsDirty = true;
+    ClearEntryRow();
+}
+
+void frmHDT::ClearEntryRow()
+{
+    fgrdInsertHD->clearCells();
+    txtGridTextbox->clear();
+    EditMode = 0;
+    EditedRow = -1;
+    moveEntryColumn(0);
+}
+
+void frmHDT::tdbHDT_PostEvent(int message)
+{
+    if (message != 1) return;
+    const int r = tdbHDT->row();
+    if (r < 0 || r >= RowCount || HDTArray.value(r, 0).trimmed().isEmpty()) return;
+    EditMode = 1;
+    EditedRow = r;
+    for (int c = 0; c < HdtColumn::kCount; ++c) fgrdInsertHD->setTextMatrix(kEntryRow, c, HDTArray.value(r, c));
+    txtGridTextbox->setText(fgrdInsertHD->text());
+    sendMask(QStringLiteral("110000101"));
+}
+
+void frmHDT::tdbHDT_KeyDown(int key)
+{
+    if (key != Qt::Key_Delete) return;
+    const int r = tdbHDT->row();
+    if (r < 0 || r >= RowCount || HDTArray.value(r, 0).trimmed().isEmpty()) return;
+    if (MsgBox(QStringLiteral("Are you sure to delete the current row ?"), vbYesNo + vbQuestion + vbDefaultButton2, kTitle) !=
+        vbYes)
+        return;
+    tdbHDT->deleteCurrentRow();
+    --RowCount;
+    IsDirty = true;
+    ClearEntryRow();
+    if (RowCount == 0) sendMask(QStringLiteral("110000001"));
+}
+
+}  // namespace hg

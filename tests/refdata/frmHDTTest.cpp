@@ -1,0 +1,544 @@
+#include <QApplication>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMdiSubWindow>
+#include <QSqlQuery>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include "DataGrid.h"
+#include "FlexGrid.h"
+#include "HdtTestFrame.h"
+#include "ScriptedMessages.h"
+#include "TestDatabase.h"
+#include "frmHDT.h"
+#include "mdlGlobalDeclarations.h"
+
+void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
+
+using namespace hg;
+using hg::test::ScriptedMessages;
+using hg::test::TestDatabase;
+
+namespace {
+
+const QString kBlankDisplacement = QStringLiteral("Value of Displacement can't be left blank.");
+
+class HdtWindowTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        gintOpenChildren = 0;
+        db.openShared();
+    }
+
+    // Opens the window as the main window does: count, subwindow, show.
+    frmHDT* open()
+    {
+        ++gintOpenChildren;
+        frame.band = true;
+        window = new frmHDT;
+        sub = frame.mdiArea()->addSubWindow(window);
+        sub->setAttribute(Qt::WA_DeleteOnClose);
+        sub->resize(900, 620);
+        frame.mdiArea()->show();
+        sub->show();
+        frame.mdiArea()->activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(frame.mdiArea()));
+        window->Form_Activate();
+        QApplication::processEvents();
+        return window;
+    }
+
+    QLineEdit* editor() const { return window->findChild<QLineEdit*>(QStringLiteral("txtGridTextbox")); }
+    FlexGrid* entryGrid() const { return window->findChild<FlexGrid*>(QStringLiteral("fgrdInsertHD")); }
+    DataGrid* table() const { return window->findChild<DataGrid*>(QStringLiteral("tdbHDT")); }
+    QComboBox* ships() const { return window->findChild<QComboBox*>(QStringLiteral("dcbShipName")); }
+    QString entry(int col) const { return entryGrid()->textMatrix(1, col); }
+    QString hint() const { return window->findChild<QLabel*>(QStringLiteral("sbHDTPanel1"))->text(); }
+
+    // The TMD column of the in-memory table, empty last row included.
+    QStringList tmds() const
+    {
+        QStringList out;
+        for (int r = 0; r < window->hdtArray().rowCount(); ++r) out << window->hdtArray().value(r, 0);
+        return out;
+    }
+
+    // The stored rows of a ship in the order they were written, "TMD/Displacement/.../KB".
+    QStringList stored(int shipId) const
+    {
+        QStringList out;
+        QSqlQuery q(gcnDatabase.database());
+        q.prepare(QStringLiteral("SELECT TMD, Displacement, TPC, MCTC, LCB, LCF, KM, KB FROM HydrostaticDataTable "
+                                 "WHERE ShipID = ? ORDER BY rowid"));
+        q.addBindValue(shipId);
+        EXPECT_TRUE(q.exec());
+        while (q.next()) {
+            QStringList row;
+            for (int c = 0; c < 8; ++c) row << Decimal::fromDouble(q.value(c).toDouble()).toString();
+            out << row.join(QLatin1Char('/'));
+        }
+        return out;
+    }
+
+    void type(const QString& text, Qt::Key key = Qt::Key_Return)
+    {
+        QTest::keyClicks(editor(), text);
+        QTest::keyClick(editor(), key);
+    }
+    void typeRow(const QStringList& values)
+    {
+        for (const QString& v : values) type(v);
+    }
+    void clickTableRow(int row)
+    {
+        const QRect r = table()->visualRect(table()->model()->index(row, 0));
+        QTest::mouseClick(table()->viewport(), Qt::LeftButton, {}, r.center());
+        QApplication::processEvents();
+    }
+    void clickEntryCell(int col)
+    {
+        FlexGrid* g = entryGrid();
+        const QRect r(g->columnViewportPosition(col), g->rowViewportPosition(1), g->columnWidth(col), g->rowHeight(1));
+        QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, r.center());
+    }
+    // The editor lies exactly over the current entry cell.
+    void expectEditorOverCell(int col, bool focused = true)
+    {
+        FlexGrid* g = entryGrid();
+        ASSERT_EQ(g->col(), col);
+        ASSERT_EQ(g->row(), 1);
+        const QRect cell(g->mapTo(window, QPoint(g->cellLeft(), g->cellTop())), QSize(g->cellWidth(), g->cellHeight()));
+        EXPECT_EQ(editor()->geometry(), cell);
+        EXPECT_TRUE(editor()->isVisible());
+        if (focused) EXPECT_TRUE(editor()->hasFocus());
+    }
+
+    TestDatabase db;
+    ScriptedMessages msgs;
+    test::HdtTestFrame frame;
+    frmHDT* window = nullptr;
+    QMdiSubWindow* sub = nullptr;
+};
+
+const QStringList kNewRow = {"7.25", "20300", "24.1", "303", "1.5", "0.9", "9.8", "3.9"};
+
+TEST_F(HdtWindowTest, OpeningShowsTheFirstShipsTableWithoutAQuestion)
+{
+    const int first = db.addWorkedExampleShip(QStringLiteral("MV First"));
+    db.addWorkedExampleShip(QStringLiteral("MV Second"));
+    open();
+    EXPECT_EQ(msgs.count(), 0);
+    EXPECT_EQ(window->currentShipID(), first);
+    EXPECT_EQ(ships()->currentText(), "MV First");
+    EXPECT_EQ(window->rowCount(), 4);
+    EXPECT_EQ(tmds(), QStringList({"7", "7.5", "8", "8.5", ""}));
+    EXPECT_EQ(window->hdtArray().row(2), QStringList({"8", "21210", "24.4", "313", "0", "0.5", "0", "0"}));
+    EXPECT_EQ(window->findChild<QLineEdit*>("txtCallSign")->text(), "CALL");
+    EXPECT_EQ(window->findChild<QLineEdit*>("txtPortOfRegistry")->text(), "Registry Port");
+    EXPECT_EQ(window->findChild<QLineEdit*>("txtIMONo")->text(), "9876543210");
+    EXPECT_EQ(window->toolbarMask(), "110000101");
+    EXPECT_EQ(frame.masks.last(), "110000101");
+    EXPECT_EQ(frame.panel1, "");
+    EXPECT_EQ(hint(), "You can view Hydrostatic Data for a particular ship from here");
+    EXPECT_FALSE(window->isDirty());
+    expectEditorOverCell(0, false);
+}
+
+TEST_F(HdtWindowTest, NothingEnteredGivesNoDataToSave)
+{
+    open();  // no ship at all
+    EXPECT_EQ(window->rowCount(), 0);
+    EXPECT_EQ(window->hdtArray().rowCount(), 1);
+    EXPECT_EQ(window->toolbarMask(), "110000001");
+    EXPECT_EQ(window->RSave(), 0);
+    ASSERT_EQ(msgs.count(), 1);
+    EXPECT_EQ(msgs.last().prompt, "No data to save.");
+    EXPECT_EQ(msgs.last().style, vbOKOnly + vbExclamation);
+    EXPECT_EQ(msgs.last().title, "HullGaugeVex");
+
+    // A ship without stored rows: only the empty line, and the same notice.
+    db.exec(QStringLiteral("INSERT INTO Ship (ShipName) VALUES ('MV Empty')"));
+    delete sub;
+    open();
+    EXPECT_EQ(window->rowCount(), 0);
+    EXPECT_EQ(tmds(), QStringList({""}));
+    msgs.clear();
+    EXPECT_EQ(QMetaObject::invokeMethod(window, "RSave"), true);
+    EXPECT_EQ(msgs.last().prompt, "No data to save.");
+}
+
+TEST_F(HdtWindowTest, EnterThroughEveryColumnAddsTheRowInOrderAndSaveWritesExactlyTheDataRows)
+{
+    const int ship = db.addWorkedExampleShip();
+    open();
+    for (int c = 0; c < 7; ++c) {
+        type(kNewRow.at(c));
+        EXPECT_EQ(entryGrid()->col(), c + 1);
+        EXPECT_EQ(entry(c), kNewRow.at(c));
+    }
+    EXPECT_EQ(hint(), "Enter corresponding KB.");
+    type(kNewRow.at(7));
+    EXPECT_EQ(msgs.count(), 0);
+    EXPECT_EQ(window->rowCount(), 5);
+    EXPECT_EQ(tmds(), QStringList({"7", "7.25", "7.5", "8", "8.5", ""}));
+    EXPECT_EQ(window->hdtArray().row(1), kNewRow);
+    EXPECT_TRUE(window->isDirty());
+    EXPECT_FALSE(window->isRowPending());
+    for (int c = 0; c < 8; ++c) EXPECT_EQ(entry(c), "");
+    EXPECT_EQ(hint(), "Enter Hydrostatic draft in metres.");
+    expectEditorOverCell(0);
+
+    // The toolbar's Save: all rows in TMD order, the empty line never.
+    ASSERT_TRUE(QMetaObject::invokeMethod(window, "RSave"));
+    EXPECT_EQ(msgs.last().prompt, "Hydrostatic Data Table for current ship has been updated successfully.");
+    EXPECT_EQ(msgs.last().style, vbInformation);
+    const QStringList expected = {"7/20000/24/300/0/1/0/0", "7.25/20300/24.1/303/1.5/0.9/9.8/3.9",
+                                  "7.5/20600/24.2/306/0/0.8/0/0", "8/21210/24.4/313/0/0.5/0/0",
+                                  "8.5/21830/24.6/321/0/0.1/0/0"};
+    EXPECT_EQ(stored(ship), expected);
+    EXPECT_EQ(frame.masks.last(), "010000101");
+    EXPECT_FALSE(window->isDirty());
+
+    // Saving again without a change writes nothing.
+    msgs.clear();
+    EXPECT_EQ(window->RSave(), 0);
+    EXPECT_EQ(msgs.last().prompt, "No data to save.");
+    EXPECT_EQ(stored(ship), expected);
+}
+
+TEST_F(HdtWindowTest, TheEditorRoundsToEightDecimalsAndTheCellToFour)
+{
+    db.addWorkedExampleShip();
+    open();
+    QTest::mouseClick(editor(), Qt::LeftButton);
+    ASSERT_TRUE(editor()->hasFocus());
+    QTest::keyClicks(editor(), "5.123456789");
+    table()->setFocus(Qt::TabFocusReason);  // leaving the editor validates it
+    EXPECT_EQ(editor()->text(), "5.12345679");
+    EXPECT_TRUE(window->isRowPending());
+    editor()->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(editor(), Qt::Key_Return);
+    EXPECT_EQ(entry(0), "5.1235");
+    EXPECT_EQ(entryGrid()->col(), 1);
+    EXPECT_EQ(editor()->text(), "");
+    EXPECT_EQ(msgs.count(), 0);
+}
+
+struct Refusal {
+    int col;
+    const char* input;
+    const char* message;  // nullptr: accepted, then `kept` is the editor's text
+    const char* kept;
+};
+
+class HdtValidationTest : public HdtWindowTest, public ::testing::WithParamInterface<Refusal> {};
+
+TEST_P(HdtValidationTest, EachColumnChecksItsOwnBounds)
+{
+    const Refusal& c = GetParam();
+    open();
+    for (int i = 0; i < c.col; ++i) QTest::keyClick(editor(), Qt::Key_Right);
+    ASSERT_EQ(entryGrid()->col(), c.col);
+    QTest::keyClicks(editor(), c.input);
+    QTest::keyClick(editor(), Qt::Key_Return);
+    if (c.message) {
+        ASSERT_EQ(msgs.count(), 1);
+        EXPECT_EQ(msgs.last().prompt, c.message);
+        EXPECT_EQ(msgs.last().title, "Hydrostatic Data Table");
+        EXPECT_EQ(msgs.last().style, vbOKOnly + vbExclamation);
+        EXPECT_EQ(editor()->text(), "");
+        EXPECT_EQ(entryGrid()->col(), c.col);
+    } else {
+        EXPECT_EQ(msgs.count(), 0);
+        EXPECT_EQ(entry(c.col), c.kept);
+        EXPECT_EQ(entryGrid()->col(), c.col + 1);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Columns, HdtValidationTest,
+    ::testing::Values(
+        Refusal{0, "abc", "Invalid value. Only numbers are allowed.", nullptr},
+        Refusal{0, "0", "Value of Hyd. Draft can only be a positive number greater than 0 and less than 100.", nullptr},
+        Refusal{0, "100", "Value of Hyd. Draft can only be a positive number greater than 0 and less than 100.", nullptr},
+        Refusal{0, "99.999999999", "Value of Hyd. Draft can only be a positive number greater than 0 and less than 100.", nullptr},
+        Refusal{0, "0.00005", nullptr, "0"},  // 4 decimals in the cell; halves go to the even digit
+        Refusal{1, "1000000", "Value of Displacement can only be a positive number greater than 0 and less than 1000000.", nullptr},
+        Refusal{1, "20000.0005", nullptr, "20000"},
+        Refusal{2, "-1", "Value of TPC can only be a positive number  greater than 0 and less than 10000.", nullptr},
+        Refusal{3, "1e3", "Invalid value. Only numbers are allowed.", nullptr},
+        Refusal{4, "-1000", "Value of LCB can only be a positive number  greater than -1000 and less than 1000.", nullptr},
+        Refusal{4, "-999.9994", nullptr, "-999.999"},
+        Refusal{5, "10000", "Value of LCF can only be a positive number  greater than -10000 and less than 10000.", nullptr},
+        Refusal{5, "-12.0015", nullptr, "-12.002"},
+        Refusal{6, "999.9996", "Value of KM can only be a positive number greater than 0 and less than 1000.", nullptr},
+        Refusal{7, "0", "Value of KB can only be a positive number  greater than 0 and less than 1000.", nullptr}));
+
+TEST_F(HdtWindowTest, ABlankColumnIsReportedAndTheEditorMovesOverIt)
+{
+    db.addWorkedExampleShip();
+    open();
+    typeRow({"7.25", "", "24.1", "303", "1.5", "0.9", "9.8", "3.9"});
+    ASSERT_EQ(msgs.count(), 1);
+    EXPECT_EQ(msgs.last().prompt, kBlankDisplacement);
+    EXPECT_EQ(msgs.last().title, "Hydrostatic Data Table");
+    EXPECT_EQ(window->rowCount(), 4);
+    EXPECT_EQ(entry(7), "3.9");
+    expectEditorOverCell(1);
+    EXPECT_EQ(hint(), "Enter corresponding displacement in Metric Tonnes.");
+
+    // Filling it and going on to KB adds the row.
+    type("20300");
+    for (int c = 2; c < 8; ++c) QTest::keyClick(editor(), Qt::Key_Return);
+    EXPECT_EQ(window->rowCount(), 5);
+
+    // Emptying the editor on KB empties the cell, then reports it blank.
+    msgs.clear();
+    typeRow({"7.3", "20350", "24.1", "303", "1.5", "0.9", "9.8", "3.9"});
+    EXPECT_EQ(window->rowCount(), 6);
+    typeRow({"7.4", "20400", "24.1", "303", "1.5", "0.9", "9.8"});
+    QTest::keyClicks(editor(), "3.9");
+    QTest::keyClick(editor(), Qt::Key_Left);
+    QTest::keyClick(editor(), Qt::Key_Right);
+    EXPECT_EQ(editor()->text(), "3.9");
+    editor()->clear();
+    QTest::keyClick(editor(), Qt::Key_Return);
+    EXPECT_EQ(entry(7), "");
+    EXPECT_EQ(msgs.last().prompt, "Value of KB can't be left blank.");
+    expectEditorOverCell(7);
+}
+
+struct ReplaceCase {
+    int answer;
+    QStringList rowAt8;  // the table's row 2 afterwards
+    QString entryTmd;    // entry cell 0 afterwards
+};
+
+class HdtReplaceTest : public HdtWindowTest, public ::testing::WithParamInterface<ReplaceCase> {};
+
+TEST_P(HdtReplaceTest, ADuplicateTmdAsksWhetherToReplace)
+{
+    db.addWorkedExampleShip();
+    open();
+    msgs.answer(GetParam().answer);
+    typeRow({"8.0", "21300", "24.5", "314", "1", "0.4", "9.7", "4.1"});
+    ASSERT_EQ(msgs.count(), 1);
+    EXPECT_EQ(msgs.last().prompt, "The values corresponding to this TMD already exists in the Hydrostatic Data Table.\n\n"
+                                  "Would you like to like to replace the existing one ?");
+    EXPECT_EQ(msgs.last().style, vbYesNoCancel + vbQuestion + vbDefaultButton2);
+    EXPECT_EQ(msgs.last().title, "HullGaugeVex");
+    EXPECT_EQ(window->rowCount(), 4);
+    EXPECT_EQ(tmds(), QStringList({"7", "7.5", "8", "8.5", ""}));
+    EXPECT_EQ(window->hdtArray().row(2), GetParam().rowAt8);
+    EXPECT_EQ(entry(0), GetParam().entryTmd);
+    EXPECT_EQ(window->isDirty(), GetParam().answer == vbYes);
+    expectEditorOverCell(0);
+}
+
+const QStringList kStored8 = {"8", "21210", "24.4", "313", "0", "0.5", "0", "0"};
+INSTANTIATE_TEST_SUITE_P(Answers, HdtReplaceTest,
+                         ::testing::Values(ReplaceCase{vbYes, {"8", "21300", "24.5", "314", "1", "0.4", "9.7", "4.1"}, ""},
+                                           ReplaceCase{vbNo, kStored8, "8"}, ReplaceCase{vbCancel, kStored8, ""}));
+
+TEST_F(HdtWindowTest, AClickedRowIsChangedInPlaceWithoutAFalseDuplicate)
+{
+    db.addWorkedExampleShip();
+    // Every column within its bounds, so that Enter goes through the row unchanged.
+    db.exec(QStringLiteral("UPDATE HydrostaticDataTable SET KM = 9.5, KB = 4"));
+    open();
+    clickTableRow(1);
+    EXPECT_EQ(window->editMode(), 1);
+    EXPECT_EQ(entry(0), "7.5");
+    EXPECT_EQ(entry(1), "20600");
+    EXPECT_EQ(editor()->text(), "7.5");
+    EXPECT_EQ(frame.masks.last(), "110000101");
+
+    clickEntryCell(1);
+    expectEditorOverCell(1);
+    EXPECT_EQ(editor()->text(), "20600");
+    type("20650");
+    for (int c = 2; c < 8; ++c) QTest::keyClick(editor(), Qt::Key_Return);
+    EXPECT_EQ(msgs.count(), 0) << msgs.last().prompt.toStdString();
+    EXPECT_EQ(window->rowCount(), 4);
+    EXPECT_EQ(window->hdtArray().row(1), QStringList({"7.5", "20650", "24.2", "306", "0", "0.8", "9.5", "4"}));
+    EXPECT_EQ(window->editMode(), 0);
+    EXPECT_TRUE(window->isDirty());
+
+    // Changing a row's TMD onto another row's is refused and keeps the entry row.
+    clickTableRow(0);
+    editor()->setFocus();
+    QTest::keyClicks(editor(), "8.5");
+    for (int c = 0; c < 8; ++c) QTest::keyClick(editor(), Qt::Key_Return);
+    ASSERT_EQ(msgs.count(), 1);
+    EXPECT_EQ(msgs.last().prompt,
+              "Updation error.\n\nHydrostatic data table already contains a record corresponding to the entered TMD");
+    EXPECT_EQ(msgs.last().title, "HullGaugeVex");
+    EXPECT_EQ(window->editMode(), 1);
+    EXPECT_EQ(entry(0), "8.5");
+    EXPECT_EQ(entry(1), "20000");
+    EXPECT_EQ(tmds(), QStringList({"7", "7.5", "8", "8.5", ""}));
+
+    // A fresh TMD moves the row to its place.
+    clickEntryCell(0);
+    type("9");
+    for (int c = 1; c < 8; ++c) QTest::keyClick(editor(), Qt::Key_Return);
+    EXPECT_EQ(tmds(), QStringList({"7.5", "8", "8.5", "9", ""}));
+}
+
+TEST_F(HdtWindowTest, DeletingRowsThenAddingLeavesNoEmptyRowInside)
+{
+    const int ship = db.addWorkedExampleShip();
+    open();
+    clickTableRow(3);  // the empty line cannot be deleted
+    QTest::keyClick(table(), Qt::Key_Down);
+    QTest::keyClick(table(), Qt::Key_Delete);
+    EXPECT_EQ(msgs.count(), 0);
+    EXPECT_EQ(window->editMode(), 1);  // the click took row 3
+    for (int i = 0; i < 2; ++i) {
+        clickTableRow(0);
+        msgs.answer(vbYes);
+        QTest::keyClick(table(), Qt::Key_Delete);
+        EXPECT_EQ(msgs.last().prompt, "Are you sure to delete the current row ?");
+        EXPECT_EQ(msgs.last().style, vbYesNo + vbQuestion + vbDefaultButton2);
+    }
+    EXPECT_EQ(window->rowCount(), 2);
+    EXPECT_EQ(window->editMode(), 0);
+    EXPECT_TRUE(editor()->hasFocus());
+    typeRow(kNewRow);
+    EXPECT_EQ(tmds(), QStringList({"7.25", "8", "8.5", ""}));
+    EXPECT_EQ(stored(ship).size(), 4);  // nothing written until Save
+
+    for (int i = 0; i < 3; ++i) {
+        clickTableRow(0);
+        msgs.answer(vbYes);
+        QTest::keyClick(table(), Qt::Key_Delete);
+    }
+    EXPECT_EQ(tmds(), QStringList({""}));
+    EXPECT_EQ(frame.masks.last(), "110000001");
+    EXPECT_EQ(window->RSave(false), 1);
+    EXPECT_TRUE(stored(ship).isEmpty());
+}
+
+TEST_F(HdtWindowTest, ChangingShipOffersToSaveTheTableOfTheShipBefore)
+{
+    const int first = db.addWorkedExampleShip(QStringLiteral("MV First"));
+    const int second = db.addWorkedExampleShip(QStringLiteral("MV Second"));
+    open();
+    typeRow(kNewRow);
+    msgs.answer(vbYes);
+    ships()->setCurrentIndex(1);
+    ASSERT_EQ(msgs.count(), 1);
+    EXPECT_EQ(msgs.last().prompt, "Save changes to the Hydrostatic data ?");
+    EXPECT_EQ(msgs.last().style, vbYesNo + vbQuestion);
+    EXPECT_EQ(stored(first).size(), 5);
+    EXPECT_EQ(stored(second).size(), 4);
+    EXPECT_EQ(window->currentShipID(), second);
+    EXPECT_EQ(tmds(), QStringList({"7", "7.5", "8", "8.5", ""}));
+    EXPECT_FALSE(window->isDirty());
+
+    // No discards the change.
+    clickTableRow(0);
+    msgs.answer(vbYes);
+    QTest::keyClick(table(), Qt::Key_Delete);
+    msgs.clear();
+    msgs.answer(vbNo);
+    ships()->setCurrentIndex(0);
+    EXPECT_EQ(msgs.count(), 1);
+    EXPECT_EQ(stored(second).size(), 4);
+    EXPECT_EQ(window->rowCount(), 5);
+
+    // Switching again without a change asks nothing.
+    msgs.clear();
+    ships()->setCurrentIndex(1);
+    EXPECT_EQ(msgs.count(), 0);
+    EXPECT_EQ(window->rowCount(), 4);
+}
+
+TEST_F(HdtWindowTest, DeleteRemovesTheWholeStoredTableAtOnce)
+{
+    const int ship = db.addWorkedExampleShip(QStringLiteral("MV First"));
+    const int other = db.addWorkedExampleShip(QStringLiteral("MV Second"));
+    open();
+    msgs.answer(vbNo);
+    EXPECT_EQ(window->RDelete(), 0);
+    EXPECT_EQ(stored(ship).size(), 4);
+    EXPECT_EQ(msgs.last().prompt, "This action will permanently remove the Hydrostatic data table for the current ship.\n\n"
+                                  "Are you sure to continue ?");
+    EXPECT_EQ(msgs.last().style, vbYesNo + vbQuestion + vbDefaultButton2);
+
+    msgs.answer(vbYes);
+    ASSERT_TRUE(QMetaObject::invokeMethod(window, "RDelete"));
+    EXPECT_TRUE(stored(ship).isEmpty());
+    EXPECT_EQ(stored(other).size(), 4);
+    EXPECT_EQ(tmds(), QStringList({""}));
+    EXPECT_EQ(frame.masks.last(), "110000001");
+    EXPECT_FALSE(window->isDirty());
+}
+
+TEST_F(HdtWindowTest, ARefusedSaveLeavesTheStoredRowsAndTheWindowAsTheyWere)
+{
+    const int ship = db.addWorkedExampleShip();
+    db.exec(QStringLiteral("CREATE TRIGGER refuse BEFORE INSERT ON HydrostaticDataTable WHEN NEW.TMD = 7.25 "
+                           "BEGIN SELECT RAISE(ABORT, 'refused'); END"));
+    open();
+    const QStringList before = stored(ship);
+    typeRow(kNewRow);
+    const QStringList masks = frame.masks;
+    EXPECT_EQ(window->RSave(), 0);
+    ASSERT_EQ(msgs.count(), 1);
+    EXPECT_TRUE(msgs.last().prompt.contains("refused"));
+    EXPECT_EQ(msgs.last().style, vbOKOnly);
+    EXPECT_EQ(msgs.last().title, "HullGaugeVex");
+    EXPECT_EQ(stored(ship), before);
+    EXPECT_FALSE(gcnDatabase.inTransaction());
+    EXPECT_TRUE(window->isDirty());
+    EXPECT_EQ(window->rowCount(), 5);
+    EXPECT_EQ(frame.masks, masks);
+}
+
+TEST_F(HdtWindowTest, ASaveFromTheToolbarAddsThePendingEntryRow)
+{
+    const int ship = db.addWorkedExampleShip();
+    open();
+    typeRow({"9", "22000", "24.8", "330", "0.5", "-0.2", "9.9"});
+    QTest::keyClicks(editor(), "4.2");  // KB typed, Enter not pressed
+    EXPECT_EQ(window->RSave(false), 1);
+    EXPECT_EQ(msgs.count(), 0);
+    EXPECT_EQ(stored(ship).last(), "9/22000/24.8/330/0.5/-0.2/9.9/4.2");
+    EXPECT_FALSE(window->isRowPending());
+}
+
+TEST_F(HdtWindowTest, ClosingOffersToSaveAndEndsTheOpenChildrenProtocol)
+{
+    const int ship = db.addWorkedExampleShip();
+    open();
+    typeRow(kNewRow);
+    msgs.answer(vbYes);
+    sub->close();
+    QApplication::processEvents();
+    ASSERT_EQ(msgs.count(), 1);
+    EXPECT_EQ(msgs.last().prompt, "Save changes to the Hydrostatic data ?");
+    EXPECT_EQ(stored(ship).size(), 5);
+    EXPECT_EQ(gintOpenChildren, 0);
+    EXPECT_FALSE(frame.band);
+    EXPECT_EQ(frame.masks.last(), "001001010");
+    EXPECT_EQ(frame.panel1, "Press Ctrl-O to open the Open file box");
+}
+
+TEST_F(HdtWindowTest, CtrlF4InTheShipComboClosesTheWindow)
+{
+    db.addWorkedExampleShip();
+    open();
+    ++gintOpenChildren;  // opened twice: the band stays
+    QTest::keyClick(ships(), Qt::Key_F4, Qt::ControlModifier);
+    QApplication::processEvents();
+    EXPECT_TRUE(frame.mdiArea()->subWindowList().isEmpty());
+    EXPECT_EQ(gintOpenChildren, 1);
+    EXPECT_TRUE(frame.band);
+    EXPECT_EQ(msgs.count(), 0);
+}
+
+}  // namespace
