@@ -15,7 +15,6 @@
 #include "frmHDT.h"
 #include "mdlGlobalDeclarations.h"
 
-void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
 
 using namespace hg;
 using hg::test::ScriptedMessages;
