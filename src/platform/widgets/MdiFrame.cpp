@@ -23,17 +23,16 @@ void DataEntryWindowClosed(QWidget* closing, bool sendMask)
     gintOpenChildren -= 1;
     MdiFrame* frame = mainFrame();
     if (!frame) return;
-    if (gintOpenChildren < 1) {
-        frame->setToolbarBandVisible(false);
-        if (sendMask) frame->SetMDIToolbar(QStringLiteral("001001010"));
-    }
+    if (gintOpenChildren < 1) frame->setToolbarBandVisible(false);
     // The closing window still counts as loaded while it closes.
     int others = frame->ChildCount();
     if (closing && frame->mdiArea()) {
         for (QMdiSubWindow* sub : frame->mdiArea()->subWindowList())
             if (sub == closing || sub->widget() == closing) --others;
     }
-    if (others <= 0) frame->setStatusPanelText(1, QStringLiteral("Press Ctrl-O to open the Open file box"));
+    frame->setStatusPanelText(1, others <= 0 ? QStringLiteral("Press Ctrl-O to open the Open file box") : QString());
+    // Always all off: a window activated next sends its own mask.
+    if (sendMask) frame->SetMDIToolbar(QStringLiteral("001001010"));
 }
 
 bool CenterForm(QWidget* window)
