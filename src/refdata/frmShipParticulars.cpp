@@ -11,6 +11,7 @@
 #include "EnterAsTab.h"
 #include "MdiFrame.h"
 #include "MsgBox.h"
+#include "TypingCombo.h"
 #include "mdlGlobalDeclarations.h"
 #include "mdlGlobalDefinitions.h"
 
@@ -52,7 +53,7 @@ frmShipParticulars::frmShipParticulars(QWidget* parent) : QWidget(parent)
         connect(box, &QLineEdit::textChanged, this, &frmShipParticulars::fieldChanged);
     }
     connect(dcbPortOfRegistry, &DataCombo::changed, this, &frmShipParticulars::fieldChanged);
-    connect(cmbShipName, &QComboBox::activated, this, &frmShipParticulars::cmbShipName_Click);
+    connect(cmbShipName, &TypingCombo::picked, this, &frmShipParticulars::cmbShipName_Click);
     EnterAsTab::install(this);
     Form_Load();
 }

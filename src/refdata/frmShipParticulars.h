@@ -13,6 +13,7 @@ class QLineEdit;
 namespace hg {
 
 class DataCombo;
+class TypingCombo;
 class PanelStatusBar;
 class XPCaption;
 
@@ -89,7 +90,7 @@ private:
     void txtSummerDeadweight_Validate(bool& cancel) { validateField(m_rules.at(11), cancel); }
     void txtSummerDraft_Validate(bool& cancel) { validateField(m_rules.at(12), cancel); }
 
-    QComboBox* cmbShipName = nullptr;
+    TypingCombo* cmbShipName = nullptr;
     DataCombo* dcbPortOfRegistry = nullptr;
     QLineEdit* txtCallSign = nullptr;
     QLineEdit* txtFlag = nullptr;

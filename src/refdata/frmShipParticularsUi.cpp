@@ -8,6 +8,7 @@
 
 #include "DataCombo.h"
 #include "PanelStatusBar.h"
+#include "TypingCombo.h"
 #include "XPCaption.h"
 #include "frmShipParticulars.h"
 
@@ -40,12 +41,8 @@ void frmShipParticulars::buildControls()
     VXP_ShipPart = new XPCaption(QStringLiteral("Ship Particulars"), this);
     VXP_ShipPart->setObjectName(QStringLiteral("VXP_ShipPart"));
 
-    cmbShipName = new QComboBox(this);
+    cmbShipName = new TypingCombo(this);
     cmbShipName->setObjectName(QStringLiteral("cmbShipName"));
-    cmbShipName->setEditable(true);
-    cmbShipName->setInsertPolicy(QComboBox::NoInsert);
-    // Typing must not be completed into another ship's name.
-    cmbShipName->setCompleter(nullptr);
     cmbShipName->setMaxVisibleItems(15);
 
     dcbPortOfRegistry = new DataCombo(this);
