@@ -60,9 +60,18 @@ frmShipParticulars::frmShipParticulars(QWidget* parent) : QWidget(parent)
 
 frmShipParticulars::~frmShipParticulars() = default;
 
+void frmShipParticulars::showEvent(QShowEvent* event)
+{
+    // Placed once it sits in its sub-window, which is what is moved.
+    if (!m_centered) {
+        m_centered = true;
+        CenterForm(this);
+    }
+    QWidget::showEvent(event);
+}
+
 void frmShipParticulars::Form_Load()
 {
-    CenterForm(this);
     try {
         InitShipForm();
     } catch (const DbError& e) {

@@ -46,6 +46,7 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
     // One row of the numeric field table.
@@ -116,6 +117,7 @@ private:
     bool m_isDirty = false;
     bool m_isFilling = false;
     bool m_unloaded = false;
+    bool m_centered = false;
     QString m_validationMsg;
     QString m_toolbarMask;
     QVariant m_savedShipId;  // ShipID of the row the last Save wrote
