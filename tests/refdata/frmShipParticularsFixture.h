@@ -46,6 +46,11 @@ protected:
         QTest::keyClick(field, Qt::Key_Delete);
         if (!text.isEmpty()) QTest::keyClicks(field, text);
     }
+    static QString focusName()
+    {
+        const QWidget* w = QApplication::focusWidget();
+        return w ? w->objectName() : QStringLiteral("<no focus>");
+    }
     // Leaves the field that has the focus with Tab.
     static void leave()
     {

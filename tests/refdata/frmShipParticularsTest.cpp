@@ -88,7 +88,7 @@ TEST_F(ShipParticulars, EnterMovesThroughTheFieldsInTabOrder)
         EXPECT_EQ(w->objectName(), QString::fromLatin1(kTabOrder[i]));
         QTest::keyClick(w, Qt::Key_Return);
     }
-    EXPECT_EQ(QApplication::focusWidget()->objectName(), QStringLiteral("txtLightShip"));
+    EXPECT_EQ(focusName(), QStringLiteral("txtLightShip"));
     EXPECT_EQ(msgs.count(), 0);
     EXPECT_FALSE(window->IsDirty());
 }
@@ -364,7 +364,7 @@ TEST_F(ShipParticulars, ClosingWithAMissingFieldStaysOpenAndNoClosesWithoutSavin
     EXPECT_EQ(msgs.messages().at(0).prompt, QStringLiteral("Save current ship particulars ?"));
     EXPECT_EQ(msgs.messages().at(0).style, vbYesNo + vbQuestion);
     EXPECT_EQ(msgs.last().prompt, QStringLiteral("Please enter the Flag."));
-    EXPECT_EQ(QApplication::focusWidget()->objectName(), QStringLiteral("txtFlag"));
+    EXPECT_EQ(focusName(), QStringLiteral("txtFlag"));
     EXPECT_EQ(gintOpenChildren, 1);
     EXPECT_TRUE(frame.isToolbarBandVisible());
 

@@ -36,6 +36,7 @@ TEST_P(ShipFieldValidation, LeavingAFieldRoundsAcceptsOrRefuses)
     type(field, QString::fromLatin1(c.typed));
     leave();
     QApplication::processEvents();
+    ASSERT_NE(QApplication::focusWidget(), nullptr);
     EXPECT_EQ(field->text(), QString::fromLatin1(c.shown));
     if (c.message.isEmpty()) {
         EXPECT_EQ(msgs.count(), 0);

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QMdiSubWindow>
 #include <QMetaObject>
+#include <QTest>
 
 #include "mdlGlobalDeclarations.h"
 
@@ -35,6 +36,8 @@ QMdiSubWindow* FakeMdiFrame::open(QWidget* child)
     sub->setAttribute(Qt::WA_DeleteOnClose);
     m_area->show();
     m_area->activateWindow();
+    // Focus moves only inside the active window; under a real display activation takes a moment.
+    QTest::qWaitForWindowActive(m_area);
     child->show();
     m_area->setActiveSubWindow(sub);
     QApplication::processEvents();
