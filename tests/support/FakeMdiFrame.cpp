@@ -37,7 +37,7 @@ QMdiSubWindow* FakeMdiFrame::open(QWidget* child)
     m_area->show();
     m_area->activateWindow();
     // Focus moves only inside the active window; under a real display activation takes a moment.
-    QTest::qWaitForWindowActive(m_area);
+    (void)QTest::qWaitForWindowActive(m_area);
     child->show();
     m_area->setActiveSubWindow(sub);
     QApplication::processEvents();
