@@ -35,19 +35,20 @@ bool LeaveValidation::eventFilter(QObject* watched, QEvent* event)
     ++g_running;
     try {
         m_handler(cancel);
+        if (cancel && m_field) {
+            // The focus has already moved; put it back while still guarded, so the control it
+            // went to is not validated for a visit it never had.
+            m_field->setFocus(Qt::OtherFocusReason);
+            QPointer<QWidget> field = m_field;
+            QTimer::singleShot(0, field, [field] {
+                if (field && !field->hasFocus()) field->setFocus(Qt::OtherFocusReason);
+            });
+        }
     } catch (...) {
         --g_running;
         throw;
     }
     --g_running;
-    if (cancel && m_field) {
-        // The focus has already moved; put it back once this event is done.
-        QPointer<QWidget> field = m_field;
-        field->setFocus(Qt::OtherFocusReason);
-        QTimer::singleShot(0, field, [field] {
-            if (field) field->setFocus(Qt::OtherFocusReason);
-        });
-    }
     return QObject::eventFilter(watched, event);
 }
 

@@ -1,0 +1,419 @@
+// Opening, showing, change tracking, the record life cycle and closing of the ship window.
+#include "frmShipParticulars.h"
+
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QShowEvent>
+
+#include "DataCombo.h"
+#include "DbError.h"
+#include "EnterAsTab.h"
+#include "MdiFrame.h"
+#include "MsgBox.h"
+#include "TypingCombo.h"
+#include "mdlGlobalDeclarations.h"
+#include "mdlGlobalDefinitions.h"
+
+namespace hg {
+
+namespace {
+
+const QString kTitle = QStringLiteral("HullGaugeVex");
+const QString kContactUs = QStringLiteral("Please contact us with the error no. on the titlebar of this dialog box.");
+const QString kSaveFailed = QStringLiteral("A serious error has occured while saving the current record.");
+const QString kDeleteFailed = QStringLiteral("A serious error has occured while deleting the current record.");
+
+// Masks: record mode at opening; record mode after a pick, a save or a discarded edit; new mode.
+const QString kMaskOpened = QStringLiteral("111001111");
+const QString kMaskRecord = QStringLiteral("110000101");
+const QString kMaskNew = QStringLiteral("011001011");
+
+const QString kColumns = QStringLiteral(
+    "ShipName, LBP, LOA, Breadth, FwdX, MidX, AftX, LightShip, CallSign, PortOfRegistry, OfficialNo, IMONo, "
+    "Flag, GrossTonnage, NetTonnage, SummerDraft, SummerDeadweight");
+
+// The number written in a box; a box that holds no number cannot be saved.
+QVariant numberOf(const QLineEdit* box)
+{
+    const auto v = Decimal::parse(box->text());
+    if (!v) throw DecimalError(DecimalError::Kind::NotANumber, "Type mismatch");
+    return QVariant::fromValue(*v);
+}
+
+}  // namespace
+
+frmShipParticulars::frmShipParticulars(QWidget* parent) : QWidget(parent)
+{
+    buildControls();
+    initValidation();
+    for (QLineEdit* box : findChildren<QLineEdit*>()) {
+        // The combos' own editors are not fields of the ship.
+        if (qobject_cast<QComboBox*>(box->parentWidget())) continue;
+        connect(box, &QLineEdit::textChanged, this, &frmShipParticulars::fieldChanged);
+    }
+    connect(dcbPortOfRegistry, &DataCombo::changed, this, &frmShipParticulars::fieldChanged);
+    connect(cmbShipName, &TypingCombo::picked, this, &frmShipParticulars::cmbShipName_Click);
+    EnterAsTab::install(this);
+    Form_Load();
+}
+
+frmShipParticulars::~frmShipParticulars() = default;
+
+void frmShipParticulars::showEvent(QShowEvent* event)
+{
+    // Placed once it sits in its sub-window, which is what is moved.
+    if (!m_centered) {
+        m_centered = true;
+        CenterForm(this);
+    }
+    QWidget::showEvent(event);
+}
+
+void frmShipParticulars::Form_Load()
+{
+    try {
+        InitShipForm();
+    } catch (const DbError& e) {
+        MsgBox(e.description() + QStringLiteral("\n\nSource :  frmShipParticulars::InitShipForm"), vbCritical, kTitle);
+    } catch (const std::exception& e) {
+        MsgBox(QString::fromLocal8Bit(e.what()) + QStringLiteral("\n\nSource :  frmShipParticulars::InitShipForm"),
+               vbCritical, kTitle);
+    }
+    // Filling the fields while opening is no edit.
+    m_isDirty = false;
+    m_isFilling = false;
+}
+
+void frmShipParticulars::InitShipForm()
+{
+    if (rsShip.isOpen()) rsShip.close();
+    rsShip.open(QStringLiteral("SELECT * FROM Ship ORDER BY ShipName"), gcnDatabase);
+    FillShipNames();
+    if (rsShip.recordCount() == 0) {
+        m_isExistingRecord = 0;
+        sendMask(kMaskNew);
+        ClearFields();
+    } else {
+        m_isExistingRecord = 1;
+        sendMask(kMaskOpened);
+    }
+    if (rsPort.isOpen()) rsPort.close();
+    rsPort.open(QStringLiteral("SELECT * FROM Port ORDER BY PortName"), gcnDatabase);
+    // The port list is filled before the first ship is shown, so that its port can be shown.
+    dcbPortOfRegistry->setRowSource(rsPort, QStringLiteral("PortName"), QStringLiteral("PortID"));
+    if (rsShip.recordCount() > 0) {
+        rsShip.moveFirst();
+        ShowShipRecord();
+    }
+}
+
+void frmShipParticulars::FillShipNames()
+{
+    const QString remembered = cmbShipName->currentText();
+    {
+        const QSignalBlocker block(cmbShipName);
+        cmbShipName->clear();
+        if (rsShip.recordCount() > 0)
+            for (rsShip.moveFirst(); !rsShip.eof(); rsShip.moveNext()) cmbShipName->addItem(rsShip.text(QStringLiteral("ShipName")));
+        cmbShipName->setCurrentIndex(-1);
+        cmbShipName->setEditText(remembered);
+    }
+    if (remembered.isEmpty()) return;
+    if (rsShip.find(QStringLiteral("ShipName"), FindOp::Equal, remembered, FindStart::First))
+        cmbShipName->setEditText(rsShip.text(QStringLiteral("ShipName")));
+}
+
+void frmShipParticulars::ShowShipRecord()
+{
+    // A null column shows as an empty field.
+    cmbShipName->setEditText(rsShip.text(QStringLiteral("ShipName")));
+    txtCallSign->setText(rsShip.text(QStringLiteral("CallSign")));
+    txtFlag->setText(rsShip.text(QStringLiteral("Flag")));
+    dcbPortOfRegistry->setBoundValue(rsShip.value(QStringLiteral("PortOfRegistry")));
+    const std::pair<QLineEdit*, const char*> numbers[] = {
+        {txtOfficialNo, "OfficialNo"}, {txtIMONo, "IMONo"}, {txtSummerDraft, "SummerDraft"},
+        {txtGrossTonnage, "GrossTonnage"}, {txtSummerDeadweight, "SummerDeadweight"}, {txtNetTonnage, "NetTonnage"},
+        {txtLBP, "LBP"}, {txtLOA, "LOA"}, {txtBreadth, "Breadth"}, {txtFwdX, "FwdX"}, {txtMidX, "MidX"},
+        {txtAftX, "AftX"}, {txtLightShip, "LightShip"}};
+    for (const auto& [box, column] : numbers) box->setText(ValueText(rsShip.value(QString::fromLatin1(column))));
+}
+
+void frmShipParticulars::ClearFields()
+{
+    for (QLineEdit* box : {txtCallSign, txtFlag, txtOfficialNo, txtIMONo, txtSummerDraft, txtSummerDeadweight,
+                           txtGrossTonnage, txtNetTonnage, txtLBP, txtLOA, txtBreadth, txtFwdX, txtMidX, txtAftX,
+                           txtLightShip})
+        box->clear();
+    cmbShipName->setCurrentIndex(-1);
+    cmbShipName->setEditText(QString());
+    dcbPortOfRegistry->setText(QString());
+}
+
+void frmShipParticulars::cmbShipName_Click(int index)
+{
+    if (m_isExistingRecord == 0) {
+        m_isExistingRecord = 1;
+        sendMask(kMaskRecord);
+    }
+    // The list holds the rows of rsShip in their order, so the picked position is the row; two
+    // ships of one name are told apart.
+    if (index < 0 || index >= rsShip.recordCount()) return;
+    rsShip.moveFirst();
+    rsShip.move(index);
+    m_isFilling = true;
+    ShowShipRecord();
+    m_isFilling = false;
+}
+
+void frmShipParticulars::fieldChanged()
+{
+    if (!m_isFilling) m_isDirty = true;
+}
+
+void frmShipParticulars::sendMask(const QString& mask)
+{
+    m_toolbarMask = mask;
+    if (MdiFrame* frame = mainFrame()) frame->SetMDIToolbar(mask);
+}
+
+void frmShipParticulars::Form_Activate()
+{
+    MdiFrame* frame = mainFrame();
+    if (!frame) return;
+    frame->SetMDIToolbar(m_toolbarMask);
+    frame->setStatusPanelText(1, QString());
+}
+
+QVariant frmShipParticulars::currentShipId() const
+{
+    if (!rsShip.isOpen() || rsShip.eof() || rsShip.bof()) return QVariant();
+    return rsShip.value(QStringLiteral("ShipID"));
+}
+
+bool frmShipParticulars::locateShip(const QVariant& shipId)
+{
+    if (!shipId.isValid() || rsShip.recordCount() == 0) return false;
+    if (!rsShip.find(QStringLiteral("ShipID"), FindOp::Equal, shipId, FindStart::First)) return false;
+    cmbShipName->setEditText(rsShip.text(QStringLiteral("ShipName")));
+    return true;
+}
+
+bool frmShipParticulars::CheckRequiredFields()
+{
+    struct Required {
+        QWidget* control;
+        bool missing;
+        const char* message;
+    };
+    const Required rows[] = {
+        {cmbShipName, cmbShipName->currentText().trimmed().isEmpty(), "Please enter ship name."},
+        {dcbPortOfRegistry, dcbPortOfRegistry->text().isEmpty(), "Please choose the Port of Registry"},
+        {txtOfficialNo, txtOfficialNo->text().isEmpty(), "Please enter the Official No."},
+        {txtSummerDraft, txtSummerDraft->text().isEmpty(), "Please enter the Summer Draft."},
+        {txtSummerDeadweight, txtSummerDeadweight->text().isEmpty(), "Please enter the Summer Dead Weight."},
+        {txtCallSign, txtCallSign->text().isEmpty(), "Please enter the Call Sign."},
+        {txtFlag, txtFlag->text().isEmpty(), "Please enter the Flag."},
+        {txtIMONo, txtIMONo->text().isEmpty(), "Please enter the IMO No."},
+        {txtGrossTonnage, txtGrossTonnage->text().isEmpty(), "Please enter the Gross Tonnage."},
+        {txtNetTonnage, txtNetTonnage->text().isEmpty(), "Please enter the Net Tonnage."},
+        {txtLBP, txtLBP->text().isEmpty(), "Please enter the LBP."},
+        {txtLOA, txtLOA->text().isEmpty(), "Please enter the LOA."},
+        {txtBreadth, txtBreadth->text().isEmpty(), "Please enter the Breadth."},
+        {txtFwdX, txtFwdX->text().isEmpty(), "Please enter the Fwd-X."},
+        {txtMidX, txtMidX->text().isEmpty(), "Please enter the Mid-X."},
+        {txtAftX, txtAftX->text().isEmpty(), "Please enter the Aft-X."},
+        {txtLightShip, txtLightShip->text().isEmpty(), "Please enter the Light Ship."},
+    };
+    for (const Required& r : rows) {
+        if (!r.missing) continue;
+        m_validationMsg = QString::fromLatin1(r.message);
+        r.control->setFocus(Qt::OtherFocusReason);
+        return false;
+    }
+    return true;
+}
+
+void frmShipParticulars::saveFailedNotice(const QString& title)
+{
+    MsgBox(kSaveFailed + QStringLiteral("\n\n") + kContactUs, vbExclamation, title);
+}
+
+int frmShipParticulars::Save()
+{
+    try {
+        const bool update = m_isExistingRecord == 1;
+        const QVariant port = dcbPortOfRegistry->boundValue();
+        // A port name that names no port has no PortID to store.
+        if (!port.isValid()) return 10088;
+        const QVariantList values = {cmbShipName->currentText(), numberOf(txtLBP), numberOf(txtLOA),
+                                     numberOf(txtBreadth), numberOf(txtFwdX), numberOf(txtMidX), numberOf(txtAftX),
+                                     numberOf(txtLightShip), txtCallSign->text(), port, numberOf(txtOfficialNo),
+                                     numberOf(txtIMONo), txtFlag->text(), numberOf(txtGrossTonnage),
+                                     numberOf(txtNetTonnage), numberOf(txtSummerDraft), numberOf(txtSummerDeadweight)};
+        if (update) {
+            const QVariant shipId = rsShip.value(QStringLiteral("ShipID"));
+            QString assignments = kColumns;
+            assignments.replace(QStringLiteral(","), QStringLiteral(" = ?,"));
+            QVariantList params = values;
+            params.push_back(shipId);
+            // A ship deleted meanwhile is no saved ship.
+            if (gcnDatabase.execute(QStringLiteral("UPDATE Ship SET %1 = ? WHERE ShipID = ?").arg(assignments), params) != 1)
+                return 10088;
+            m_savedShipId = shipId;
+        } else {
+            QStringList marks;
+            for (int i = 0; i < values.size(); ++i) marks << QStringLiteral("?");
+            gcnDatabase.execute(QStringLiteral("INSERT INTO Ship (%1) VALUES (%2)").arg(kColumns, marks.join(QStringLiteral(", "))),
+                                values);
+            Recordset id;
+            id.open(QStringLiteral("SELECT last_insert_rowid()"), gcnDatabase);
+            m_savedShipId = id.value(0);
+        }
+        return 1;
+    } catch (...) {
+        return 10088;
+    }
+}
+
+int frmShipParticulars::RSave()
+{
+    try {
+        if (!ValidateAllFields()) return 0;
+        if (!m_isDirty) {
+            MsgBox(QStringLiteral("No changes to save..!"), vbExclamation, QStringLiteral("HullGaugeKip"));
+            return 0;
+        }
+        if (!CheckRequiredFields()) {
+            MsgBox(m_validationMsg, vbExclamation, kTitle);
+            return 0;
+        }
+        const bool wasExisting = m_isExistingRecord == 1;
+        const int answer = MsgBox(wasExisting ? QStringLiteral("Are you sure to update the current record ?")
+                                              : QStringLiteral("Are you sure to save the current record ?"),
+                                  vbYesNoCancel + vbQuestion, kTitle);
+        if (answer == vbCancel) return 0;
+        if (answer == vbNo) {
+            m_isFilling = true;
+            if (rsShip.recordCount() > 0) {
+                rsShip.moveFirst();
+                ShowShipRecord();
+                m_isExistingRecord = 1;
+                sendMask(kMaskRecord);
+            } else {
+                ClearFields();
+                m_isExistingRecord = 0;
+                sendMask(kMaskNew);
+            }
+            m_isFilling = false;
+            m_isDirty = false;
+            return 0;
+        }
+        if (Save() == 10088) {
+            saveFailedNotice(QStringLiteral("HullGaugeVex-10088"));
+            return 10088;
+        }
+        rsShip.requery();
+        FillShipNames();
+        // By its ShipID, not its name: another ship may bear the same name.
+        locateShip(m_savedShipId);
+        MsgBox(wasExisting ? QStringLiteral("One record has been updated successfully.")
+                           : QStringLiteral("One record has been saved successfully."),
+               vbExclamation, kTitle);
+        m_isExistingRecord = 1;
+        sendMask(kMaskRecord);
+        m_isDirty = false;
+        return 1;
+    } catch (...) {
+        m_isFilling = false;
+        saveFailedNotice(QStringLiteral("HullGaugeVex-10007"));
+        return 10007;
+    }
+}
+
+int frmShipParticulars::RNew()
+{
+    try {
+        if (m_isDirty) {
+            if (!CheckRequiredFields()) {
+                MsgBox(m_validationMsg, vbExclamation, kTitle);
+                return 0;
+            }
+            if (MsgBox(QStringLiteral("Are you sure to update the current record ?"), vbYesNo + vbQuestion, kTitle) == vbYes) {
+                if (Save() == 10088) {
+                    saveFailedNotice(QStringLiteral("HullGaugeVex-10088"));
+                    return 10088;
+                }
+                rsShip.requery();
+                FillShipNames();
+                locateShip(m_savedShipId);
+            }
+        }
+        sendMask(kMaskNew);
+        m_isExistingRecord = 0;
+        m_isDirty = false;
+        m_isFilling = true;
+        ClearFields();
+        m_isFilling = false;
+        return 1;
+    } catch (...) {
+        m_isFilling = false;
+        saveFailedNotice(QStringLiteral("HullGaugeVex-10008"));
+        return 10008;
+    }
+}
+
+int frmShipParticulars::RDelete()
+{
+    try {
+        if (MsgBox(QStringLiteral("Deletion of this ship will also delete all the drafts and Hydrostatic Data "
+                                  "corresponding to it.\n\nAre you sure to delete the current ship ?"),
+                   vbYesNo + vbQuestion + vbDefaultButton2, kTitle) != vbYes)
+            return 0;
+        // Its hydrostatic rows and surveys go with it through the relations.
+        gcnDatabase.execute(QStringLiteral("DELETE FROM Ship WHERE ShipID = ?"), {rsShip.value(QStringLiteral("ShipID"))});
+        rsShip.requery();
+        m_isFilling = true;
+        if (rsShip.recordCount() > 0) {
+            rsShip.moveFirst();
+            ShowShipRecord();
+        } else {
+            ClearFields();
+            m_isExistingRecord = 0;
+            sendMask(kMaskNew);
+        }
+        FillShipNames();
+        m_isFilling = false;
+        MsgBox(QStringLiteral("One record has been deleted successfully."), vbExclamation, kTitle);
+        return 1;
+    } catch (...) {
+        m_isFilling = false;
+        MsgBox(kDeleteFailed + QStringLiteral("\n\n") + kContactUs, vbExclamation, QStringLiteral("HullGaugeVex-10008"));
+        return 10008;
+    }
+}
+
+void frmShipParticulars::closeEvent(QCloseEvent* event)
+{
+    if (m_unloaded) {
+        event->accept();
+        return;
+    }
+    if (m_isDirty && MsgBox(QStringLiteral("Save current ship particulars ?"), vbYesNo + vbQuestion, kTitle) == vbYes) {
+        if (!CheckRequiredFields()) {
+            MsgBox(m_validationMsg, vbExclamation, kTitle);
+            event->ignore();
+            return;
+        }
+        if (Save() == 10088) {
+            saveFailedNotice(QStringLiteral("HullGaugeVex-10088"));
+            event->ignore();
+            return;
+        }
+    }
+    m_unloaded = true;
+    DataEntryWindowClosed(this);
+    event->accept();
+}
+
+}  // namespace hg

@@ -1,0 +1,127 @@
+#pragma once
+
+#include <QString>
+#include <QVariant>
+#include <QWidget>
+
+#include "Decimal.h"
+#include "Recordset.h"
+
+class QComboBox;
+class QLineEdit;
+
+namespace hg {
+
+class DataCombo;
+class TypingCombo;
+class PanelStatusBar;
+class XPCaption;
+
+// The ship particulars window: browses, enters, changes and deletes the rows of table Ship.
+class frmShipParticulars : public QWidget {
+    Q_OBJECT
+public:
+    explicit frmShipParticulars(QWidget* parent = nullptr);
+    ~frmShipParticulars() override;
+
+    // Commands of the main window.
+    Q_INVOKABLE int RNew();
+    Q_INVOKABLE int RSave();
+    Q_INVOKABLE int RDelete();
+    Q_INVOKABLE void Form_Activate();
+
+    // 1 when the ship row was written, 10088 when writing failed (shows nothing).
+    int Save();
+
+    // Window state, read by the tests.
+    int IsExistingRecord() const { return m_isExistingRecord; }
+    bool IsDirty() const { return m_isDirty; }
+    bool IsFilling() const { return m_isFilling; }
+    QString ToolbarMask() const { return m_toolbarMask; }
+    QString ValidationMsg() const { return m_validationMsg; }
+    // ShipID of the current row of rsShip; invalid when there is none.
+    QVariant currentShipId() const;
+
+    bool ValidateAllFields();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+
+private:
+    // One row of the numeric field table.
+    struct NumericRule {
+        QLineEdit* field;
+        int lower;
+        long long upper;
+        int roundedBefore;  // -1: not rounded before the range test
+        int shownWith;
+        QString message;
+    };
+
+    void buildControls();
+    void Form_Load();
+    void InitShipForm();
+    void FillShipNames();
+    void ShowShipRecord();
+    void ClearFields();
+    bool CheckRequiredFields();
+    void cmbShipName_Click(int index);
+    void fieldChanged();
+    void sendMask(const QString& mask);
+    void showNewModeWhenEmpty();
+    // Makes the ship with `shipId` the current row; false when it is gone.
+    bool locateShip(const QVariant& shipId);
+    void saveFailedNotice(const QString& title);
+
+    void validateField(const NumericRule& rule, bool& cancel);
+    void initValidation();
+    // The validate events of the numeric fields.
+    void txtFwdX_Validate(bool& cancel) { validateField(m_rules.at(0), cancel); }
+    void txtMidX_Validate(bool& cancel) { validateField(m_rules.at(1), cancel); }
+    void txtAftX_Validate(bool& cancel) { validateField(m_rules.at(2), cancel); }
+    void txtOfficialNo_Validate(bool& cancel) { validateField(m_rules.at(3), cancel); }
+    void txtIMONo_Validate(bool& cancel) { validateField(m_rules.at(4), cancel); }
+    void txtLOA_Validate(bool& cancel) { validateField(m_rules.at(5), cancel); }
+    void txtLBP_Validate(bool& cancel) { validateField(m_rules.at(6), cancel); }
+    void txtBreadth_Validate(bool& cancel) { validateField(m_rules.at(7), cancel); }
+    void txtLightShip_Validate(bool& cancel) { validateField(m_rules.at(8), cancel); }
+    void txtGrossTonnage_Validate(bool& cancel) { validateField(m_rules.at(9), cancel); }
+    void txtNetTonnage_Validate(bool& cancel) { validateField(m_rules.at(10), cancel); }
+    void txtSummerDeadweight_Validate(bool& cancel) { validateField(m_rules.at(11), cancel); }
+    void txtSummerDraft_Validate(bool& cancel) { validateField(m_rules.at(12), cancel); }
+
+    TypingCombo* cmbShipName = nullptr;
+    DataCombo* dcbPortOfRegistry = nullptr;
+    QLineEdit* txtCallSign = nullptr;
+    QLineEdit* txtFlag = nullptr;
+    QLineEdit* txtOfficialNo = nullptr;
+    QLineEdit* txtIMONo = nullptr;
+    QLineEdit* txtSummerDraft = nullptr;
+    QLineEdit* txtSummerDeadweight = nullptr;
+    QLineEdit* txtGrossTonnage = nullptr;
+    QLineEdit* txtNetTonnage = nullptr;
+    QLineEdit* txtLBP = nullptr;
+    QLineEdit* txtLOA = nullptr;
+    QLineEdit* txtBreadth = nullptr;
+    QLineEdit* txtFwdX = nullptr;
+    QLineEdit* txtMidX = nullptr;
+    QLineEdit* txtAftX = nullptr;
+    QLineEdit* txtLightShip = nullptr;
+    PanelStatusBar* sb1 = nullptr;
+    XPCaption* VXP_ShipPart = nullptr;
+
+    Recordset rsShip;
+    Recordset rsPort;
+    int m_isExistingRecord = 0;
+    bool m_isDirty = false;
+    bool m_isFilling = false;
+    bool m_unloaded = false;
+    bool m_centered = false;
+    QString m_validationMsg;
+    QString m_toolbarMask;
+    QVariant m_savedShipId;  // ShipID of the row the last Save wrote
+    QList<NumericRule> m_rules;  // in the order ValidateAllFields runs them
+};
+
+}  // namespace hg

@@ -1,0 +1,140 @@
+#include <QLocale>
+
+#include "frmShipParticularsFixture.h"
+
+namespace hg::test {
+namespace {
+
+const QString kNotANumber = QStringLiteral("Invalid value. Only numbers are allowed.");
+const QString kFwdX = QStringLiteral("Invalid value.\n\nValue of Fwd-X can be  greater than -1000 and less than 1000.");
+const QString kMidX = QStringLiteral("Invalid value.\n\nValue of Mid-X can be  greater than -1000 and less than 1000.");
+const QString kSummerDraft = QStringLiteral("Summer Draft can only be a positive number greater than 0 and less than 100.");
+
+struct LeaveCase {
+    const char* field;
+    const char* typed;
+    const char* shown;    // the field's text after leaving it
+    QString message;      // empty: accepted without a message
+};
+
+void PrintTo(const LeaveCase& c, std::ostream* os) { *os << c.field << " '" << c.typed << "'"; }
+
+class ShipFieldValidation : public ShipWindowTest, public ::testing::WithParamInterface<LeaveCase> {
+protected:
+    void SetUp() override
+    {
+        ShipWindowTest::SetUp();
+        db.addWorkedExampleShip(QStringLiteral("Alpha"));
+        open();
+    }
+};
+
+TEST_P(ShipFieldValidation, LeavingAFieldRoundsAcceptsOrRefuses)
+{
+    const LeaveCase& c = GetParam();
+    QLineEdit* field = box(c.field);
+    type(field, QString::fromLatin1(c.typed));
+    leave();
+    QApplication::processEvents();
+    ASSERT_NE(QApplication::focusWidget(), nullptr);
+    EXPECT_EQ(field->text(), QString::fromLatin1(c.shown));
+    if (c.message.isEmpty()) {
+        EXPECT_EQ(msgs.count(), 0);
+        EXPECT_NE(QApplication::focusWidget(), field);
+    } else {
+        ASSERT_EQ(msgs.count(), 1);
+        EXPECT_EQ(msgs.last().prompt, c.message);
+        EXPECT_EQ(msgs.last().title, QStringLiteral("Ship Particulars"));
+        EXPECT_EQ(msgs.last().style, vbExclamation);
+        EXPECT_EQ(QApplication::focusWidget(), field);
+    }
+    EXPECT_TRUE(window->IsDirty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ShipFieldValidation,
+    ::testing::Values(
+        LeaveCase{"txtLBP", "12.50", "12.5", {}}, LeaveCase{"txtLBP", "12.345", "12.34", {}},
+        LeaveCase{"txtLBP", "12.355", "12.36", {}}, LeaveCase{"txtGrossTonnage", "1200.25", "1200.2", {}},
+        LeaveCase{"txtSummerDraft", "0.00004", "", kSummerDraft}, LeaveCase{"txtSummerDraft", "99.9999", "99.9999", {}},
+        LeaveCase{"txtSummerDraft", "100", "", kSummerDraft}, LeaveCase{"txtOfficialNo", "0.4", "0", {}},
+        LeaveCase{"txtOfficialNo", "9999999999", "9999999999", {}},
+        LeaveCase{"txtIMONo", "-1", "", QStringLiteral("IMO No. can only be a number  greater than 0 and less than 10000000000.")},
+        LeaveCase{"txtFwdX", "-999.5", "-999.5", {}}, LeaveCase{"txtFwdX", "-1000", "", kFwdX},
+        LeaveCase{"txtFwdX", "1000", "", kFwdX}, LeaveCase{"txtLightShip", "999999.9999", "999999.9999", {}},
+        LeaveCase{"txtMidX", " 1.25 ", "1.25", {}},
+        LeaveCase{"txtBreadth", "abc", "", kNotANumber}, LeaveCase{"txtLightShip", "12a", "", kNotANumber},
+        LeaveCase{"txtLOA", "1,5", "", kNotANumber},
+        LeaveCase{"txtLightShip", "0", "", QStringLiteral("Value of Light Ship can only be a positive number greater than 0 and less than 1000000.")},
+        LeaveCase{"txtNetTonnage", "-0.04", "", QStringLiteral("Net Tonnage can only be a positive number greater than 0 and less than 1000000.")},
+        LeaveCase{"txtSummerDeadweight", "   ", "   ", {}}));
+
+using ShipFieldValidationRun = ShipWindowTest;
+
+TEST_F(ShipFieldValidationRun, AnEmptiedFieldIsAcceptedOnLeaving)
+{
+    db.addWorkedExampleShip(QStringLiteral("Alpha"));
+    open();
+    typeAndLeave("txtLOA", QString());
+    EXPECT_EQ(msgs.count(), 0);
+    EXPECT_EQ(QApplication::focusWidget(), box("txtBreadth"));
+}
+
+TEST_F(ShipFieldValidationRun, ARefusedFieldDoesNotValidateTheFieldItWasLeftFor)
+{
+    db.addWorkedExampleShip(QStringLiteral("Alpha"));
+    open();
+    box("txtMidX")->setText(QStringLiteral("5000"));  // as a stored row may hold it
+    type(box("txtFwdX"), QStringLiteral("abc"));
+    leave();
+    QApplication::processEvents();
+    ASSERT_EQ(msgs.count(), 1);
+    EXPECT_EQ(msgs.last().prompt, kNotANumber);
+    EXPECT_EQ(QApplication::focusWidget(), box("txtFwdX"));
+    EXPECT_EQ(box("txtMidX")->text(), QStringLiteral("5000"));
+}
+
+TEST_F(ShipFieldValidationRun, SavingStopsAtTheFirstRefusedField)
+{
+    const int alpha = db.addWorkedExampleShip(QStringLiteral("Alpha"));
+    open();
+    box("txtMidX")->setText(QStringLiteral("2000"));
+    box("txtAftX")->setText(QStringLiteral("abc"));
+    box("txtLOA")->setText(QStringLiteral("12.345"));
+    box("txtFwdX")->setText(QStringLiteral("-2.00004"));
+    EXPECT_EQ(window->RSave(), 0);
+    ASSERT_EQ(msgs.count(), 1);
+    EXPECT_EQ(msgs.last().prompt, kMidX);
+    EXPECT_EQ(box("txtFwdX")->text(), QStringLiteral("-2"));  // validated before Mid-X and rewritten
+    EXPECT_EQ(box("txtMidX")->text(), QString());
+    EXPECT_EQ(box("txtAftX")->text(), QStringLiteral("abc"));
+    EXPECT_EQ(box("txtLOA")->text(), QStringLiteral("12.345"));
+    EXPECT_EQ(db.scalar(QStringLiteral("SELECT MidX FROM Ship WHERE ShipID = ?"), {alpha}).toDouble(), 0.5);
+
+    // Once all pass the rounded values are the ones saved.
+    box("txtMidX")->setText(QStringLiteral("0.55555"));
+    box("txtAftX")->setText(QStringLiteral("3.25"));
+    msgs.clear();
+    msgs.answer(vbYes);
+    EXPECT_EQ(window->RSave(), 1);
+    EXPECT_EQ(db.scalar(QStringLiteral("SELECT MidX FROM Ship WHERE ShipID = ?"), {alpha}).toDouble(), 0.5556);
+    EXPECT_EQ(db.scalar(QStringLiteral("SELECT LOA FROM Ship WHERE ShipID = ?"), {alpha}).toDouble(), 12.34);
+}
+
+TEST_F(ShipFieldValidationRun, NumbersAreReadAndWrittenInTheUsersLocale)
+{
+    const QLocale saved;
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    db.addWorkedExampleShip(QStringLiteral("Alpha"));
+    open();
+    EXPECT_EQ(box("txtSummerDraft")->text(), QStringLiteral("9,5"));
+    typeAndLeave("txtLBP", QStringLiteral("12,355"));
+    EXPECT_EQ(box("txtLBP")->text(), QStringLiteral("12,36"));
+    typeAndLeave("txtLOA", QStringLiteral("12.5"));
+    EXPECT_EQ(msgs.count(), 1);
+    EXPECT_EQ(msgs.last().prompt, kNotANumber);
+    QLocale::setDefault(saved);
+}
+
+}  // namespace
+}  // namespace hg::test
