@@ -1,12 +1,13 @@
 #include <QApplication>
-#include <QLabel>
 
-// Placeholder until the start-up procedure exists.
+#include "QtMessageService.h"
+#include "mdlMain.h"
+
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
-    QLabel label(QStringLiteral("HullGaugeVex"));
-    label.resize(320, 120);
-    label.show();
+    hg::QtMessageService messages;
+    hg::setMessageService(&messages);
+    if (!hg::Main(QCoreApplication::applicationDirPath())) return 0;
     return app.exec();
 }

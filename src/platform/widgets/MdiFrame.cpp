@@ -23,17 +23,16 @@ void DataEntryWindowClosed(QWidget* closing, bool sendMask)
     gintOpenChildren -= 1;
     MdiFrame* frame = mainFrame();
     if (!frame) return;
-    if (gintOpenChildren < 1) {
-        frame->setToolbarBandVisible(false);
-        if (sendMask) frame->SetMDIToolbar(QStringLiteral("001001010"));
-    }
-    // The closing window still counts as loaded while it closes.
+    if (gintOpenChildren < 1) frame->setToolbarBandVisible(false);
+    // The closing window still counts as loaded while it closes: the hint shows only when it is
+    // the last child window, otherwise the panel is emptied.
     int others = frame->ChildCount();
     if (closing && frame->mdiArea()) {
         for (QMdiSubWindow* sub : frame->mdiArea()->subWindowList())
             if (sub == closing || sub->widget() == closing) --others;
     }
-    if (others <= 0) frame->setStatusPanelText(1, QStringLiteral("Press Ctrl-O to open the Open file box"));
+    frame->setStatusPanelText(1, others <= 0 ? QStringLiteral("Press Ctrl-O to open the Open file box") : QString());
+    if (sendMask) frame->SetMDIToolbar(QStringLiteral("001001010"));
 }
 
 bool CenterForm(QWidget* window)
