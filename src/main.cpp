@@ -1,6 +1,7 @@
 #include <QApplication>
 
 #include "QtMessageService.h"
+#include "mdlGlobalDeclarations.h"
 #include "mdlMain.h"
 
 int main(int argc, char** argv)
@@ -9,5 +10,8 @@ int main(int argc, char** argv)
     hg::QtMessageService messages;
     hg::setMessageService(&messages);
     if (!hg::Main(QCoreApplication::applicationDirPath())) return 0;
-    return app.exec();
+    const int result = app.exec();
+    // Closing the main window closed it already; any other way out closes it here.
+    hg::gcnDatabase.close();
+    return result;
 }

@@ -68,12 +68,27 @@ QIcon PrintPreview()
     });
 }
 
-QIcon Cross(const QColor& colour)
+QIcon Cross()
 {
-    return Drawn([colour](QPainter& p) {
-        p.setPen(QPen(colour, 2.6, Qt::SolidLine, Qt::RoundCap));
+    return Drawn([](QPainter& p) {
+        p.setPen(QPen(kInk, 2.6, Qt::SolidLine, Qt::RoundCap));
         p.drawLine(QPointF(3.5, 3.5), QPointF(12.5, 12.5));
         p.drawLine(QPointF(12.5, 3.5), QPointF(3.5, 12.5));
+    });
+}
+
+QIcon Bin()
+{
+    return Drawn([](QPainter& p) {
+        p.setPen(QPen(QColor(150, 30, 30), 1));
+        p.setBrush(QColor(215, 70, 60));
+        p.drawRect(QRectF(2.5, 3, 11, 2));
+        p.drawRect(QRectF(6, 1, 4, 2));
+        p.setBrush(QColor(235, 120, 105));
+        QPolygonF body;
+        body << QPointF(3.5, 5.5) << QPointF(12.5, 5.5) << QPointF(11.5, 15) << QPointF(4.5, 15);
+        p.drawPolygon(body);
+        for (double x : {6.5, 8.0, 9.5}) p.drawLine(QPointF(x, 7.5), QPointF(x, 13));
     });
 }
 
@@ -207,10 +222,10 @@ const QHash<QString, Entry>& Entries()
         {QStringLiteral("New"), {"document-new", [] { return Standard(QStyle::SP_FileIcon); }}},
         {QStringLiteral("Open"), {"document-open", [] { return Standard(QStyle::SP_DirOpenIcon); }}},
         {QStringLiteral("Save"), {"document-save", [] { return Standard(QStyle::SP_DialogSaveButton); }}},
-        {QStringLiteral("Close"), {"window-close", [] { return Cross(kInk); }}},
+        {QStringLiteral("Close"), {"window-close", Cross}},
         {QStringLiteral("Print"), {"document-print", Printer}},
         {QStringLiteral("PrintPreview"), {"document-print-preview", PrintPreview}},
-        {QStringLiteral("Delete"), {"edit-delete", [] { return Cross(QColor(200, 40, 40)); }}},
+        {QStringLiteral("Delete"), {"edit-delete", Bin}},
         {QStringLiteral("ShipParticulars"), {nullptr, Ship}},
         {QStringLiteral("HDT"), {nullptr, Table}},
         {QStringLiteral("PortMaster"), {nullptr, Anchor}},

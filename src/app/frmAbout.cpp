@@ -24,9 +24,11 @@ QPixmap AboutPicture()
     pm.fill(Qt::transparent);
     QPainter p(&pm);
     p.setRenderHint(QPainter::Antialiasing);
-    p.setBrush(QColor(225, 236, 247));
+    QPainterPath disc;
+    disc.addEllipse(QRectF(4, 4, 112, 112));
+    p.setClipPath(disc);
+    p.fillPath(disc, QColor(225, 236, 247));
     p.setPen(Qt::NoPen);
-    p.drawEllipse(QRectF(4, 4, 112, 112));
     QPainterPath hull;
     hull.moveTo(18, 52);
     hull.lineTo(102, 52);
@@ -41,6 +43,7 @@ QPixmap AboutPicture()
     p.drawRect(QRectF(4, 70, 112, 30));
     p.setPen(QPen(Qt::white, 1.6));
     for (int i = 0; i < 4; ++i) p.drawLine(QPointF(86 - i * 1.2, 58 + i * 6), QPointF(92 - i * 1.2, 58 + i * 6));
+    p.setClipping(false);
     p.setPen(QPen(QColor(38, 70, 110), 2));
     p.setBrush(Qt::NoBrush);
     p.drawEllipse(QRectF(4, 4, 112, 112));
