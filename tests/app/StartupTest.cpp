@@ -60,6 +60,18 @@ TEST_F(Startup, MissingDatabaseShowsItsMessageOpensNoWindowAndCreatesNoFile)
     EXPECT_FALSE(QFile::exists(empty.filePath(QStringLiteral("HG.dat"))));
 }
 
+TEST_F(Startup, AnyOtherFailureShowsTheInternalErrorMessage)
+{
+    TestDatabase db;
+    db.openShared();  // a second open is refused with an error that is not the general failure
+    EXPECT_FALSE(Main(db.folder()));
+    ASSERT_EQ(messages.count(), 1);
+    EXPECT_EQ(messages.last().prompt, QStringLiteral("An internal error has occured.\n\nPlease contact us with the error no. mentioned on the titlebar of this dialog box"));
+    EXPECT_EQ(messages.last().title, QStringLiteral("HullGaugeVex-10200"));
+    EXPECT_EQ(messages.last().style, vbCritical + vbOKOnly);
+    EXPECT_EQ(frmMDI::instance(), nullptr);
+}
+
 TEST_F(Startup, ContinueOpensTheTipOrTheMainWindowAloneBySetting)
 {
     struct Case { const char* stored; bool tip; };
