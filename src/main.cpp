@@ -1,12 +1,17 @@
 #include <QApplication>
-#include <QLabel>
 
-// Placeholder until the start-up procedure exists.
+#include "QtMessageService.h"
+#include "mdlGlobalDeclarations.h"
+#include "mdlMain.h"
+
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
-    QLabel label(QStringLiteral("HullGaugeVex"));
-    label.resize(320, 120);
-    label.show();
-    return app.exec();
+    hg::QtMessageService messages;
+    hg::setMessageService(&messages);
+    if (!hg::Main(QCoreApplication::applicationDirPath())) return 0;
+    const int result = app.exec();
+    // Closing the main window closed it already; any other way out closes it here.
+    hg::gcnDatabase.close();
+    return result;
 }

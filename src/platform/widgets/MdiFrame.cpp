@@ -24,7 +24,8 @@ void DataEntryWindowClosed(QWidget* closing, bool sendMask)
     MdiFrame* frame = mainFrame();
     if (!frame) return;
     if (gintOpenChildren < 1) frame->setToolbarBandVisible(false);
-    // The closing window still counts as loaded while it closes.
+    // The closing window still counts as loaded while it closes: the hint shows only when it is
+    // the last child window, otherwise the panel is emptied.
     int others = frame->ChildCount();
     if (closing && frame->mdiArea()) {
         for (QMdiSubWindow* sub : frame->mdiArea()->subWindowList())

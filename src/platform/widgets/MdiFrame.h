@@ -30,9 +30,10 @@ public:
 MdiFrame* mainFrame();
 void setMainFrame(MdiFrame* frame);
 
-// The closing half of the open-children protocol, shared by every data-entry window: takes one
-// from the count, hides the band and sends the all-off mask when it reaches 0, and shows the
-// Ctrl-O hint when no other child window stays loaded. `closing` is the window being closed.
+// The closing half of the open-children protocol, shared by every data-entry window (the
+// deduction-items window included): takes one from the count, hides the band when it reaches 0,
+// shows the Ctrl-O hint when no other child window stays loaded (else empties the panel), then
+// sends the all-off mask. `closing` is the window being closed.
 void DataEntryWindowClosed(QWidget* closing, bool sendMask = true);
 
 // Places a child window centred in the screen's client area, raised by the main toolbar's
