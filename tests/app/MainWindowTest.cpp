@@ -12,6 +12,7 @@
 
 #include "AppTestSupport.h"
 #include "ChildOpener.h"
+#include "DataEntryWindows.h"
 #include "MdiFrame.h"
 #include "ScriptedMessages.h"
 #include "TestDatabase.h"
@@ -291,9 +292,29 @@ TEST_F(MainWindow, ChildThatRefusesToCloseKeepsItselfAndTheProgramOpen)
     EXPECT_FALSE(gcnDatabase.isOpen());
 }
 
+TEST_F(MainWindow, ShipDataItemsOpenTheirWindowsThroughTheCountingOpener)
+{
+    struct Case { const char* item; const char* form; };
+    const Case cases[] = {{"mnuShipData(5)", "frmShipParticulars"}, {"mnuShipData(10)", "frmHDT"}, {"mnuShipData(20)", "frmPortMaster"}};
+    int opened = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.item);
+        item(QLatin1String(c.item))->trigger();
+        item(QLatin1String(c.item))->trigger();  // a second time only brings it to the front
+        opened += 2;
+        EXPECT_EQ(gintOpenChildren, opened);
+        ASSERT_NE(frame->mdiArea()->activeSubWindow(), nullptr);
+        EXPECT_EQ(frame->mdiArea()->activeSubWindow()->widget()->objectName(), QLatin1String(c.form));
+    }
+    EXPECT_EQ(frame->ChildCount(), 3);
+    EXPECT_TRUE(frame->isToolbarBandVisible());
+    EXPECT_NE(OpenDeductionMaster(), nullptr);
+    EXPECT_EQ(frame->ChildCount(), 4);
+}
+
 TEST_F(MainWindow, WindowsNotBuiltYetOpenNothing)
 {
-    for (const char* name : {"mnuShipData(5)", "mnuShipData(10)", "mnuShipData(20)", "mnuHullGauge(5)", "mnuHullGauge(10)", "mnuFile(2)"})
+    for (const char* name : {"mnuHullGauge(5)", "mnuHullGauge(10)", "mnuFile(2)"})
         item(QLatin1String(name))->trigger();
     EXPECT_EQ(frame->ChildCount(), 0);
     EXPECT_EQ(gintOpenChildren, 0);
