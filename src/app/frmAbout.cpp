@@ -139,7 +139,7 @@ void frmAbout::cmdContinue_Click()
     if (showTips) {
         frmTipOfDay::ShowInMainWindow();
     } else {
-        frmMDI::Load()->show();
+        frmMDI::Show();
     }
 }
 

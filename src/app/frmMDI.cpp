@@ -44,6 +44,13 @@ frmMDI* frmMDI::Load()
     return g_instance;
 }
 
+frmMDI* frmMDI::Show()
+{
+    frmMDI* frame = Load();
+    if (!frame->isVisible()) frame->showMaximized();
+    return frame;
+}
+
 frmMDI* frmMDI::instance() { return g_instance; }
 
 frmMDI::frmMDI()

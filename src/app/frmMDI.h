@@ -24,6 +24,9 @@ class frmMDI : public QMainWindow, public MdiFrame {
 public:
     // The one main window, created on first use (as showing a child window loads it).
     static frmMDI* Load();
+    // Loads and shows the main window; the first showing fills the screen, where the child
+    // windows are centred.
+    static frmMDI* Show();
     // The loaded main window, or null.
     static frmMDI* instance();
 

@@ -95,8 +95,7 @@ frmTipOfDay::frmTipOfDay(QWidget* parent) : QWidget(parent)
 
 frmTipOfDay* frmTipOfDay::ShowInMainWindow()
 {
-    frmMDI* frame = frmMDI::Load();
-    frame->show();
+    frmMDI* frame = frmMDI::Show();
     QMdiArea* area = frame->mdiArea();
     for (QMdiSubWindow* sub : area->subWindowList()) {
         if (auto* tip = qobject_cast<frmTipOfDay*>(sub->widget())) {
