@@ -60,7 +60,9 @@ qint32 clsDraft::Calculate(qint16 intStartFrom)
             if (rc != kGoOn) return rc;
         }
         if (m_ListCorrected) {
-            if (CalculateListCorr() == status::kListCorrectionFailed) return status::kCalculationFailed;
+            const bool fullRun = intStartFrom != 1 && m_objHDT && m_objShip.ShipID() == m_ShipID;
+            if (CalculateListCorr(fullRun ? m_objHDT.get() : nullptr) == status::kListCorrectionFailed)
+                return status::kCalculationFailed;
         } else {
             m_FinalResult[4] = Decimal(0);
         }
@@ -147,11 +149,15 @@ qint32 clsDraft::calculateDrafts()
     return kGoOn;
 }
 
-qint32 clsDraft::CalculateListCorr()
+qint32 clsDraft::CalculateListCorr(const clsHydrostaticData* justRead)
 {
     try {
         clsHydrostaticData table;
-        table.InitHDT(m_ShipID);
+        // A table read a moment ago by the same calculation is the same table: read it once.
+        if (justRead)
+            table.ShareTable(*justRead);
+        else
+            table.InitHDT(m_ShipID);
         const Decimal& port = required(m_MidPort);
         const Decimal& stbd = required(m_MidStbd);
 

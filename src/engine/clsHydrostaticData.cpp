@@ -1,5 +1,8 @@
 #include "clsHydrostaticData.h"
 
+#include <QSqlError>
+#include <QSqlQuery>
+
 #include "DbError.h"
 #include "DecimalValue.h"
 #include "StatusCodes.h"
@@ -10,65 +13,109 @@ namespace hg {
 using engine::decimalOf;
 using engine::required;
 
+namespace {
+
+// A stored value as the table keeps it; REAL columns come back as doubles.
+void keep(const QVariant& v, double& value, quint8& state)
+{
+    value = 0;
+    if (v.isNull() || !v.isValid()) {
+        state = 0;
+        return;
+    }
+    switch (v.metaType().id()) {
+    case QMetaType::Double:
+    case QMetaType::Float:
+    case QMetaType::Int:
+    case QMetaType::LongLong:
+        value = v.toDouble();
+        state = 1;
+        return;
+    default: {
+        // Anything else is what a decimal conversion makes of it.
+        const OptDecimal d = decimalOf(v);  // throws for a non-number
+        if (!d) {
+            state = 0;
+            return;
+        }
+        value = d->toDouble();
+        state = 1;
+    }
+    }
+}
+
+OptDecimal valueOf(double value, quint8 state)
+{
+    if (state == 0) return std::nullopt;
+    return Decimal::fromDouble(value);
+}
+
+}  // namespace
+
 qint32 clsHydrostaticData::InitHDT(qint32 lngShipID)
 {
-    m_loaded = false;
-    m_rows.clear();
-    m_search.clear();
-    m_rsHDT.close();
+    m_table.reset();
+    auto table = std::make_shared<Table>();
     try {
-        m_rsHDT.open(QStringLiteral("SELECT * FROM HydrostaticDataTable WHERE ShipID = ? ORDER BY TMD"), gcnDatabase,
-                     {lngShipID});
-        const int cTMD = m_rsHDT.fieldIndex(QStringLiteral("TMD"));
-        const int cDisp = m_rsHDT.fieldIndex(QStringLiteral("Displacement"));
-        const int cTPC = m_rsHDT.fieldIndex(QStringLiteral("TPC"));
-        const int cMCTC = m_rsHDT.fieldIndex(QStringLiteral("MCTC"));
-        const int cLCF = m_rsHDT.fieldIndex(QStringLiteral("LCF"));
-        if (cTMD < 0 || cDisp < 0 || cTPC < 0 || cMCTC < 0 || cLCF < 0)
-            throw DbError(dberr::kItemNotFound, QStringLiteral("Item cannot be found in the collection."));
-        m_rows.reserve(static_cast<size_t>(m_rsHDT.recordCount()));
-        for (m_rsHDT.moveFirst(); !m_rsHDT.eof(); m_rsHDT.moveNext()) {
-            Entry e{m_rsHDT.value(cTMD), m_rsHDT.value(cDisp), m_rsHDT.value(cTPC), m_rsHDT.value(cMCTC),
-                    m_rsHDT.value(cLCF), std::nullopt};
+        // Only the columns the lookups use, read straight into the table: a ship's table runs to
+        // a thousand rows and more, and it is read afresh for every calculation.
+        QSqlQuery q(gcnDatabase.database());
+        q.setForwardOnly(true);
+        if (!q.prepare(QStringLiteral("SELECT TMD, Displacement, TPC, MCTC, LCF FROM HydrostaticDataTable "
+                                      "WHERE ShipID = ? ORDER BY TMD")))
+            throw DbError::fromSql(q.lastError());
+        q.bindValue(0, lngShipID);
+        if (!q.exec()) throw DbError::fromSql(q.lastError());
+        while (q.next()) {
+            Entry e;
+            for (int c = 0; c < 5; ++c) {
+                quint8 state = 0;
+                keep(q.value(c), e.value[c], state);
+                e.state[c] = static_cast<Entry::State>(state);
+            }
             // A row without a draft can never be found, as a find skips nulls.
-            if (!e.tmd.isNull()) m_search.push_back(static_cast<int>(m_rows.size()));
-            m_rows.push_back(std::move(e));
+            if (e.state[0] != Entry::Null) table->search.push_back(static_cast<int>(table->rows.size()));
+            table->rows.push_back(e);
         }
-        if (!m_rows.empty()) m_rsHDT.moveFirst();
+        if (q.lastError().isValid()) throw DbError::fromSql(q.lastError());
+        q.finish();
     } catch (const std::exception&) {
-        m_rows.clear();
-        m_search.clear();
-        m_rsHDT.close();
         return status::kReadingRowsFailed;
     }
-    m_loaded = true;
-    return m_rows.empty() ? status::kNoHydrostaticRows : status::kDone;
+    const bool empty = table->rows.empty();
+    m_table = std::move(table);
+    return empty ? status::kNoHydrostaticRows : status::kDone;
 }
 
 void clsHydrostaticData::requireTable() const
 {
-    if (!m_loaded)
+    if (!m_table)
         throw DbError(dberr::kObjectClosed, QStringLiteral("Operation is not allowed when the object is closed."));
 }
 
 Decimal clsHydrostaticData::GetMaxTMD() const
 {
     requireTable();
-    if (m_rows.empty()) return Decimal(status::kTableEmpty);
-    return required(decimalOf(m_rows.back().tmd));
+    if (m_table->rows.empty()) return Decimal(status::kTableEmpty);
+    const Entry& last = m_table->rows.back();
+    return required(valueOf(last.value[0], last.state[0]));
 }
 
 const Decimal& clsHydrostaticData::tmdAt(int searchIndex) const
 {
-    const Entry& e = m_rows[static_cast<size_t>(m_search[static_cast<size_t>(searchIndex)])];
-    if (!e.tmdValue) e.tmdValue = required(decimalOf(e.tmd));
-    return *e.tmdValue;
+    const int row = m_table->search[static_cast<size_t>(searchIndex)];
+    auto it = m_table->tmd.find(row);
+    if (it == m_table->tmd.end()) {
+        const Entry& e = m_table->rows[static_cast<size_t>(row)];
+        it = m_table->tmd.emplace(row, required(valueOf(e.value[0], e.state[0]))).first;
+    }
+    return it->second;
 }
 
 int clsHydrostaticData::lowerBound(const Decimal& x) const
 {
     int lo = 0;
-    int hi = static_cast<int>(m_search.size());
+    int hi = static_cast<int>(m_table->search.size());
     while (lo < hi) {
         const int mid = lo + (hi - lo) / 2;
         if (tmdAt(mid) < x)
@@ -82,7 +129,7 @@ int clsHydrostaticData::lowerBound(const Decimal& x) const
 int clsHydrostaticData::upperBound(const Decimal& x) const
 {
     int lo = 0;
-    int hi = static_cast<int>(m_search.size());
+    int hi = static_cast<int>(m_table->search.size());
     while (lo < hi) {
         const int mid = lo + (hi - lo) / 2;
         if (!(x < tmdAt(mid)))
@@ -96,13 +143,20 @@ int clsHydrostaticData::upperBound(const Decimal& x) const
 int clsHydrostaticData::exactRow(const Decimal& x) const
 {
     const int i = lowerBound(x);
-    return i < static_cast<int>(m_search.size()) && tmdAt(i) == x ? i : -1;
+    return i < static_cast<int>(m_table->search.size()) && tmdAt(i) == x ? i : -1;
 }
 
 clsHydrostaticData::HDTRow clsHydrostaticData::rowAt(int searchIndex) const
 {
-    const Entry& e = m_rows[static_cast<size_t>(m_search[static_cast<size_t>(searchIndex)])];
-    return HDTRow{tmdAt(searchIndex), decimalOf(e.displacement), decimalOf(e.tpc), decimalOf(e.mctc), decimalOf(e.lcf)};
+    const int row = m_table->search[static_cast<size_t>(searchIndex)];
+    auto it = m_table->values.find(row);
+    if (it == m_table->values.end()) {
+        const Entry& e = m_table->rows[static_cast<size_t>(row)];
+        const HDTRow r{tmdAt(searchIndex), valueOf(e.value[1], e.state[1]), valueOf(e.value[2], e.state[2]),
+                       valueOf(e.value[3], e.state[3]), valueOf(e.value[4], e.state[4])};
+        it = m_table->values.emplace(row, r).first;
+    }
+    return it->second;
 }
 
 qint32 clsHydrostaticData::FindBoundRows(const Decimal& x)
@@ -115,7 +169,7 @@ qint32 clsHydrostaticData::FindBoundRows(const Decimal& x)
     int upper = lower;
     if (tmdAt(lower) != x) {
         upper = lower + 1;
-        if (upper >= static_cast<int>(m_search.size())) return status::kAboveTable;
+        if (upper >= static_cast<int>(m_table->search.size())) return status::kAboveTable;
     }
     m_bound[1] = rowAt(upper);
     return status::kDone;

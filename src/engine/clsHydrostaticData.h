@@ -1,11 +1,12 @@
 #pragma once
 
 #include <array>
+#include <memory>
 #include <optional>
+#include <unordered_map>
 #include <vector>
 
 #include "Decimal.h"
-#include "Recordset.h"
 
 namespace hg {
 
@@ -46,10 +47,23 @@ public:
     // The largest TMD, or the number 10009 when the table is empty.
     Decimal GetMaxTMD() const;
 
+    // Takes the table another instance has just read, in place of reading it again (the list
+    // correction of one calculation works on the table that calculation read).
+    void ShareTable(const clsHydrostaticData& other) { m_table = other.m_table; }
+
 private:
+    // A stored row as read: the five values as doubles, converted to decimals only when a
+    // lookup reaches the row (a calculation touches a few dozen of a ship's rows).
     struct Entry {
-        QVariant tmd, displacement, tpc, mctc, lcf;
-        mutable std::optional<Decimal> tmdValue;  // converted on first use
+        enum State : quint8 { Null, Number };
+        double value[5];  // TMD, Displacement, TPC, MCTC, LCF
+        State state[5];
+    };
+    struct Table {
+        std::vector<Entry> rows;  // every row, in table order
+        std::vector<int> search;  // rows with a TMD; the searches skip the others
+        mutable std::unordered_map<int, Decimal> tmd;   // converted TMDs, by row
+        mutable std::unordered_map<int, HDTRow> values; // converted rows, by row
     };
 
     qint32 FindBoundRows(const Decimal& x);
@@ -64,10 +78,7 @@ private:
     int exactRow(const Decimal& x) const;
     HDTRow rowAt(int searchIndex) const;
 
-    Recordset m_rsHDT;
-    std::vector<Entry> m_rows;    // every row, in table order
-    std::vector<int> m_search;    // rows with a TMD; the searches skip the others
-    bool m_loaded = false;
+    std::shared_ptr<const Table> m_table;  // none until InitHDT; never changed once read
 
     std::array<HDTRow, 2> m_bound;  // 0 lower, 1 upper
 
