@@ -159,3 +159,26 @@ TEST_F(HydrostaticTable, OtherShipsRowsAreNotRead)
     ASSERT_EQ(table.getResultantVals(D("7.5")), 1);
     EXPECT_EQ(T(table.Displacement()), "20600");
 }
+
+TEST_F(HydrostaticTable, StoredDraftsAreFoundByTheirDecimalValue)
+{
+    // Centimetre steps: every stored draft is a double that must read back as its decimal.
+    db.exec(QStringLiteral("INSERT INTO Ship (ShipName, LBP) VALUES ('Fine', 150)"));
+    const int fine = db.scalar(QStringLiteral("SELECT max(ShipID) FROM Ship")).toInt();
+    db.exec(QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i < 300) "
+                           "INSERT INTO HydrostaticDataTable (ShipID, TMD, Displacement, TPC, MCTC, LCB, LCF, KM, KB) "
+                           "SELECT ?, (600 + i) / 100.0, 10000 + i * 10.1, 25, 300, 0, 0.3, 0, 0 FROM n"),
+            {fine});
+    clsHydrostaticData t;
+    ASSERT_EQ(t.InitHDT(fine), 1);
+    EXPECT_EQ(t.GetMaxTMD().toStdString(), "9");
+    ASSERT_EQ(t.getResultantVals(D("7.37")), 1);
+    EXPECT_EQ(T(t.TMD()), "7.37");
+    EXPECT_EQ(T(t.Displacement()), "11383.7");
+    EXPECT_EQ(T(t.IpFactor()), "0");
+    ASSERT_EQ(t.getResultantVals(D("7.375")), 1);
+    EXPECT_EQ(T(t.IpFactor()), "0.5");
+    EXPECT_EQ(T(t.Displacement()), "11388.75");
+    ASSERT_EQ(t.getBound(D("7.375"), 1), 1);
+    EXPECT_EQ(T(t.TMD()), "7.38");
+}
