@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QtGlobal>
+
+#include "DbError.h"
+
+// Status codes of the survey engine. 1 is done; each failure has its own fixed number.
+namespace hg::status {
+
+constexpr qint32 kDone = 1;
+
+// clsShip::SetShip
+constexpr qint32 kShipFailed = 0;
+
+// clsDraft::Calculate
+constexpr qint32 kCalculated = 0;
+constexpr qint32 kCalculationFailed = 10057;
+constexpr qint32 kListCorrectionFailed = 10058;
+
+// clsDraft persistence
+constexpr qint32 kDeleteFailed = 10000;
+constexpr qint32 kNoStoredDraft = 10001;
+constexpr qint32 kFetchFailed = 10002;
+constexpr qint32 kSaveFailed = 10003;
+constexpr qint32 kDuplicateDraft = dberr::kGeneralFailure;  // 0x80004005: the database refused the row
+
+// clsHydrostaticData
+constexpr qint32 kTableEmpty = 10009;         // returned by GetMaxTMD in place of a draft
+constexpr qint32 kNoHydrostaticRows = 10010;
+constexpr qint32 kReadingRowsFailed = 10011;
+constexpr qint32 kAboveTable = 10012;         // no row at or above the draft
+constexpr qint32 kBelowTable = 10013;         // no row at or below the draft
+constexpr qint32 kPlus50BeyondTable = 10091;  // draft + 0.5 m cannot be bracketed
+constexpr qint32 kMinus50BelowTable = 10092;  // draft - 0.5 m cannot be bracketed
+
+// Title number of the ship record's failure message.
+constexpr qint32 kShipReadMessage = 10105;
+
+}  // namespace hg::status

@@ -1,0 +1,194 @@
+// clsDraft: storing, fetching and deleting a draft. The survey window wraps saves in its transaction.
+#include "DbError.h"
+#include "DecimalValue.h"
+#include "MsgBox.h"
+#include "StatusCodes.h"
+#include "clsDraft.h"
+#include "mdlGlobalDeclarations.h"
+#include "mdlGlobalDefinitions.h"
+
+namespace hg {
+
+using engine::required;
+
+namespace {
+
+QString failureText(const std::exception& e)
+{
+    if (const auto* db = dynamic_cast<const DbError*>(&e)) return db->description();
+    return QString::fromLocal8Bit(e.what());
+}
+
+void showSourceFailure(const std::exception& e, const QString& source)
+{
+    MsgBox(failureText(e) + QStringLiteral("\n\nSource :  ") + source, vbCritical + vbOKOnly, QStringLiteral("HullGaugeVex"));
+}
+
+QVariant decimalParam(const OptDecimal& v) { return QVariant::fromValue(required(v)); }
+
+}  // namespace
+
+void clsDraft::InitDeductions()
+{
+    m_rsDeductions.close();
+    try {
+        m_rsDeductions.open(QStringLiteral("SELECT DraftID, ItemID, Quantity FROM DeductionTrans WHERE DraftID = ?"),
+                            gcnDatabase, {-1});
+    } catch (const std::exception& e) {
+        showSourceFailure(e, QStringLiteral("clsDraft::InitDeductions"));
+    }
+}
+
+qint32 clsDraft::GetNewDraftID()
+{
+    try {
+        Recordset rs;
+        rs.open(QStringLiteral("SELECT MAX(DraftID) AS MaxDraftID FROM DraftDetails"), gcnDatabase);
+        const QVariant v = rs.eof() ? QVariant() : rs.value(0);
+        return v.isNull() ? 1 : v.toInt() + 1;
+    } catch (const std::exception& e) {
+        showSourceFailure(e, QStringLiteral("clsDraft::GetNewDraftID"));
+        return 0;
+    }
+}
+
+qint32 clsDraft::SaveDraft(qint32 RecordID)
+{
+    if (!m_ToSave) return status::kDone;
+    try {
+        writeDraftRow(RecordID);
+        gcnDatabase.execute(QStringLiteral("DELETE FROM DeductionTrans WHERE DraftID = ?"), {m_DraftID});
+        writeDeductions();
+    } catch (const DbError& e) {
+        return e.number() == dberr::kGeneralFailure ? status::kDuplicateDraft : status::kSaveFailed;
+    } catch (const std::exception&) {
+        return status::kSaveFailed;
+    }
+    return status::kDone;
+}
+
+void clsDraft::writeDraftRow(qint32 RecordID)
+{
+    // Every value is taken before anything is written: a blank one cannot be stored.
+    const QVariantList values{decimalParam(m_SpecificGravity),
+                              static_cast<int>(m_DraftType),
+                              decimalParam(m_FwdPort),
+                              decimalParam(m_FwdStbd),
+                              decimalParam(m_MidPort),
+                              decimalParam(m_MidStbd),
+                              decimalParam(m_AftPort),
+                              decimalParam(m_AftStbd),
+                              m_ListCorrected,
+                              decimalParam(m_FinalResult[9]),
+                              m_Comments.isNull() ? QStringLiteral("") : m_Comments,
+                              DateToDateTime(m_HGDate + QLatin1Char(' ') + m_HGTime).toLongLong()};
+    if (m_DraftMode != 0) {
+        QVariantList params = values;
+        params << m_DraftID;
+        gcnDatabase.execute(QStringLiteral("UPDATE DraftDetails SET SpecificGravity = ?, DraftType = ?, FwdPortDraft = ?, "
+                                           "FwdStbdDraft = ?, MidshipPortDraft = ?, MidshipStbdDraft = ?, AftPortDraft = ?, "
+                                           "AftStbdDraft = ?, ListCorrected = ?, NetDisplacement = ?, Comments = ?, "
+                                           "\"DateTime\" = ? WHERE DraftID = ?"),
+                            params);
+        return;
+    }
+    const qint32 id = GetNewDraftID();
+    // No number could be drawn; it has already been reported.
+    if (id == 0) throw std::runtime_error("no new DraftID");
+    m_DraftID = id;
+    QVariantList params{m_DraftID, RecordID};
+    params << values;
+    gcnDatabase.execute(QStringLiteral("INSERT INTO DraftDetails (DraftID, RecordID, SpecificGravity, DraftType, "
+                                       "FwdPortDraft, FwdStbdDraft, MidshipPortDraft, MidshipStbdDraft, AftPortDraft, "
+                                       "AftStbdDraft, ListCorrected, NetDisplacement, Comments, \"DateTime\") "
+                                       "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+                        params);
+}
+
+void clsDraft::writeDeductions()
+{
+    Recordset& list = m_rsDeductions;
+    if (!list.isOpen()) throw DbError(dberr::kObjectClosed, QStringLiteral("Operation is not allowed when the object is closed."));
+    if (list.recordCount() <= 0) return;
+    // Only non-zero quantities are stored; the zero rows leave the list.
+    for (list.moveFirst(); !list.eof(); list.moveNext()) {
+        const Decimal quantity = required(list.decimal(QStringLiteral("Quantity")));
+        if (quantity.isZero()) {
+            list.deleteCurrent();
+            continue;
+        }
+        gcnDatabase.execute(QStringLiteral("INSERT INTO DeductionTrans (DraftID, ItemID, Quantity) VALUES (?, ?, ?)"),
+                            {m_DraftID, list.value(QStringLiteral("ItemID")), QVariant::fromValue(quantity)});
+    }
+}
+
+qint32 clsDraft::DeleteDraft()
+{
+    if (m_DraftMode == 1) {
+        try {
+            if (m_DraftType == 0)  // the initial draft takes its whole survey with it
+                gcnDatabase.execute(QStringLiteral("DELETE FROM DraftParticulars WHERE RecordID = ?"), {m_RecordID});
+            else
+                gcnDatabase.execute(QStringLiteral("DELETE FROM DraftDetails WHERE DraftID = ?"), {m_DraftID});
+        } catch (const std::exception&) {
+            return status::kDeleteFailed;
+        }
+    }
+    NewDraft();
+    return status::kDone;
+}
+
+qint32 clsDraft::GetDraft(qint32 RecordID, const QString& DDate, const QString& DTime)
+{
+    try {
+        QString sql = QStringLiteral("SELECT * FROM DraftDetails WHERE RecordID = ? AND DraftType = ?");
+        QVariantList params{RecordID, static_cast<int>(m_DraftType)};
+        if (!DDate.isEmpty() || !DTime.isEmpty()) {
+            sql += QStringLiteral(" AND \"DateTime\" = ?");
+            params << DateToDateTime(DDate + QLatin1Char(' ') + DTime).toLongLong();
+        } else if (m_DraftType == 2) {
+            sql += QStringLiteral(" AND \"DateTime\" = (SELECT MAX(\"DateTime\") FROM DraftDetails "
+                                  "WHERE RecordID = ? AND DraftType = 2)");
+            params << RecordID;
+        }
+        m_rsDraft.close();
+        m_rsDraft.open(sql, gcnDatabase, params);
+        if (m_rsDraft.eof()) {
+            NewDraft();
+            return status::kNoStoredDraft;
+        }
+        const Recordset& r = m_rsDraft;
+        m_DraftID = r.value(QStringLiteral("DraftID")).toInt();
+        m_RecordID = r.value(QStringLiteral("RecordID")).toInt();
+        m_SpecificGravity = r.decimal(QStringLiteral("SpecificGravity"));
+        const QVariant stamp = r.value(QStringLiteral("DateTime"));
+        m_HGDate = DateTimeToDate(stamp);
+        m_HGTime = DateTimeToTime(stamp);
+        m_FwdPort = r.decimal(QStringLiteral("FwdPortDraft"));
+        m_FwdStbd = r.decimal(QStringLiteral("FwdStbdDraft"));
+        m_MidPort = r.decimal(QStringLiteral("MidshipPortDraft"));
+        m_MidStbd = r.decimal(QStringLiteral("MidshipStbdDraft"));
+        m_AftPort = r.decimal(QStringLiteral("AftPortDraft"));
+        m_AftStbd = r.decimal(QStringLiteral("AftStbdDraft"));
+        m_ListCorrected = r.value(QStringLiteral("ListCorrected")).toBool();
+        m_Comments = r.text(QStringLiteral("Comments"));
+
+        m_rsDeductions.close();
+        m_rsDeductions.open(QStringLiteral("SELECT DraftID, ItemID, Quantity FROM DeductionTrans WHERE DraftID = ?"),
+                            gcnDatabase, {m_DraftID});
+        Decimal total(0);
+        for (; !m_rsDeductions.eof(); m_rsDeductions.moveNext())
+            total += m_rsDeductions.decimal(QStringLiteral("Quantity")).value_or(Decimal(0));
+        if (m_rsDeductions.recordCount() > 0) m_rsDeductions.moveFirst();
+        m_TotDeductibles = total;
+
+        m_DraftMode = 1;
+        m_HasRecord = true;
+    } catch (const std::exception&) {
+        return status::kFetchFailed;
+    }
+    Calculate(0);  // its messages appear as usual; the fetch itself succeeded
+    return status::kDone;
+}
+
+}  // namespace hg
