@@ -9,9 +9,6 @@
 #include "TestDatabase.h"
 #include "clsDraft.h"
 
-// Readable failure output for texts.
-inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
-
 namespace hg::test {
 
 // A decimal as compared in the tests: its plain text, rounded to `places` when given; "blank" for none.
