@@ -96,6 +96,8 @@ void clsDraft::writeDraftRow(qint32 RecordID)
     // No number could be drawn; it has already been reported.
     if (id == 0) throw std::runtime_error("no new DraftID");
     m_DraftID = id;
+    // The draft now belongs to that survey: deleting the initial draft deletes this survey.
+    m_RecordID = RecordID;
     QVariantList params{m_DraftID, RecordID};
     params << values;
     gcnDatabase.execute(QStringLiteral("INSERT INTO DraftDetails (DraftID, RecordID, SpecificGravity, DraftType, "

@@ -251,6 +251,19 @@ TEST_F(DraftPersistence, DeletingAnInitialDraftRemovesTheWholeSurvey)
     EXPECT_EQ(T(d.FwdPort()), "blank");
 }
 
+TEST_F(DraftPersistence, InitialDraftJustSavedDeletesItsSurvey)
+{
+    // Saved and marked stored by the window, never fetched: it must still know its survey.
+    auto d = makeDraft(0, "05-03-2004", "08:00");
+    ASSERT_EQ(d->SaveDraft(recordId), 1);
+    d->setDraftMode(1);
+    d->setHasRecord(true);
+    d->setToSave(false);
+    EXPECT_EQ(d->DeleteDraft(), 1);
+    EXPECT_EQ(count(QStringLiteral("DraftParticulars")), 0);
+    EXPECT_EQ(count(QStringLiteral("DraftDetails")), 0);
+}
+
 TEST_F(DraftPersistence, DeletingADailyDraftRemovesOnlyIt)
 {
     auto initial = makeDraft(0, "05-03-2004", "08:00");
