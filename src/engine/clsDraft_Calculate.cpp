@@ -14,6 +14,13 @@ namespace {
 const QString kTitle = QStringLiteral("HullGaugeVex");
 const QString kCheckInput = QStringLiteral("\n\nPlease check your input values.");
 
+// A midship reading outside the table: [0 below, 1 above][0 port, 1 starboard].
+const QString kMidshipOutside[2][2] = {
+    {QStringLiteral("Value of TMD < Midship Port does not exists in Hydrostatic data for the current ship."),
+     QStringLiteral("Value of TMD < Midship Starboard does not exists in Hydrostatic data for the current ship.")},
+    {QStringLiteral("Value of TMD > Midship Port does not exists in Hydrostatic data for the current ship."),
+     QStringLiteral("Value of TMD > Midship Starboard does not exists in Hydrostatic data for the current ship.")}};
+
 // Steps before the list correction: go on, or stop with Calculate's result.
 constexpr qint32 kGoOn = -1;
 
@@ -117,18 +124,14 @@ qint32 clsDraft::calculateDrafts()
     }
     if (tmd.isZero()) return status::kCalculated;
 
-    qint32 rc = m_objHDT->getBound(tmd, 0);
-    if (rc != status::kDone) {
-        if (!showBracketMessage(rc)) throw std::runtime_error("unexpected bracketing status");
-        return status::kCalculationFailed;
+    for (qint16 k = 0; k < 2; ++k) {
+        const qint32 rc = m_objHDT->getBound(tmd, k);
+        if (rc != status::kDone) {
+            if (!showBracketMessage(rc)) throw std::runtime_error("unexpected bracketing status");
+            return status::kCalculationFailed;
+        }
+        m_HDT[k] = boundRow(*m_objHDT);
     }
-    m_HDT[0] = boundRow(*m_objHDT);
-    rc = m_objHDT->getBound(tmd, 1);
-    if (rc != status::kDone) {
-        if (!showBracketMessage(rc)) throw std::runtime_error("unexpected bracketing status");
-        return status::kCalculationFailed;
-    }
-    m_HDT[1] = boundRow(*m_objHDT);
     for (size_t j = 0; j < 6; ++j) m_HDT[2][j] = *m_HDT[1][j] - *m_HDT[0][j];
 
     if (m_objHDT->getResultantVals(tmd) != status::kDone) throw std::runtime_error("draft not bracketed");
@@ -161,43 +164,33 @@ qint32 clsDraft::CalculateListCorr(const clsHydrostaticData* justRead)
         const Decimal& port = required(m_MidPort);
         const Decimal& stbd = required(m_MidStbd);
 
-        // Lower rows: a reading above the table still has its lower row, and is reported with the upper ones.
-        for (int side = 0; side < 2; ++side) {
-            const qint32 rc = table.getBound(side == 0 ? port : stbd, 0);
-            if (rc == status::kBelowTable) {
-                MsgBox(side == 0 ? QStringLiteral("Value of TMD < Midship Port does not exists in Hydrostatic data for the current ship.")
-                                 : QStringLiteral("Value of TMD < Midship Starboard does not exists in Hydrostatic data for the current ship."),
-                       vbCritical + vbOKOnly, kTitle);
-                return status::kListCorrectionFailed;
-            }
-            if (rc == status::kDone || rc == status::kPlus50BeyondTable || rc == status::kMinus50BelowTable) {
-                m_HDTListCorr[0][2 * side] = rounded(table.TMD(), 3);
-                m_HDTListCorr[0][2 * side + 1] = rounded(table.TPC(), 3);
-            }
-        }
-        for (int side = 0; side < 2; ++side) {
-            const qint32 rc = table.getBound(side == 0 ? port : stbd, 1);
-            if (rc == status::kAboveTable) {
-                MsgBox(side == 0 ? QStringLiteral("Value of TMD > Midship Port does not exists in Hydrostatic data for the current ship.")
-                                 : QStringLiteral("Value of TMD > Midship Starboard does not exists in Hydrostatic data for the current ship."),
-                       vbCritical + vbOKOnly, kTitle);
-                return status::kListCorrectionFailed;
-            }
-            if (rc == status::kDone || rc == status::kPlus50BeyondTable || rc == status::kMinus50BelowTable) {
-                m_HDTListCorr[1][2 * side] = rounded(table.TMD(), 3);
-                m_HDTListCorr[1][2 * side + 1] = rounded(table.TPC(), 3);
+        // Lower rows first, then upper: a reading above the table still has its lower row, and is
+        // reported with the upper ones.
+        for (qint16 k = 0; k < 2; ++k) {
+            const qint32 outside = k == 0 ? status::kBelowTable : status::kAboveTable;
+            for (int side = 0; side < 2; ++side) {
+                const qint32 rc = table.getBound(side == 0 ? port : stbd, k);
+                if (rc == outside) {
+                    MsgBox(kMidshipOutside[k][side], vbCritical + vbOKOnly, kTitle);
+                    return status::kListCorrectionFailed;
+                }
+                if (rc == status::kDone || rc == status::kPlus50BeyondTable || rc == status::kMinus50BelowTable) {
+                    m_HDTListCorr[k][2 * side] = rounded(table.TMD(), 3);
+                    m_HDTListCorr[k][2 * side + 1] = rounded(table.TPC(), 3);
+                }
             }
         }
         for (size_t j = 0; j < 4; ++j) m_HDTListCorr[2][j] = (required(m_HDTListCorr[1][j]) - required(m_HDTListCorr[0][j])).round(3);
 
-        if (table.getResultantVals(port) != status::kDone) throw std::runtime_error("midship port not bracketed");
-        m_IpFactorTPCP = rounded(table.IpFactor(), 7);
-        m_IpValueTPCP = rounded(table.IpTPC(), 7);
-        m_ResultantTPCP = rounded(table.TPC(), 7);
-        if (table.getResultantVals(stbd) != status::kDone) throw std::runtime_error("midship starboard not bracketed");
-        m_IpFactorTPCS = rounded(table.IpFactor(), 7);
-        m_IpValueTPCS = rounded(table.IpTPC(), 7);
-        m_ResultantTPCS = rounded(table.TPC(), 7);
+        // The TPC at each midship reading, to 7 places.
+        auto interpolateTPC = [&table](const Decimal& reading, OptDecimal& factor, OptDecimal& increment, OptDecimal& tpc) {
+            if (table.getResultantVals(reading) != status::kDone) throw std::runtime_error("midship reading not bracketed");
+            factor = rounded(table.IpFactor(), 7);
+            increment = rounded(table.IpTPC(), 7);
+            tpc = rounded(table.TPC(), 7);
+        };
+        interpolateTPC(port, m_IpFactorTPCP, m_IpValueTPCP, m_ResultantTPCP);
+        interpolateTPC(stbd, m_IpFactorTPCS, m_IpValueTPCS, m_ResultantTPCS);
 
         m_FinalResult[4] = Decimal(6) * (port - stbd).abs() * (*m_ResultantTPCP - *m_ResultantTPCS).abs();
         return status::kCalculated;

@@ -112,27 +112,15 @@ const Decimal& clsHydrostaticData::tmdAt(int searchIndex) const
     return it->second;
 }
 
-int clsHydrostaticData::lowerBound(const Decimal& x) const
+int clsHydrostaticData::firstAbove(const Decimal& x, bool orEqual) const
 {
+    // The rows are in ascending TMD order: halve the range while the row stands below the bound.
     int lo = 0;
     int hi = static_cast<int>(m_table->search.size());
     while (lo < hi) {
         const int mid = lo + (hi - lo) / 2;
-        if (tmdAt(mid) < x)
-            lo = mid + 1;
-        else
-            hi = mid;
-    }
-    return lo;
-}
-
-int clsHydrostaticData::upperBound(const Decimal& x) const
-{
-    int lo = 0;
-    int hi = static_cast<int>(m_table->search.size());
-    while (lo < hi) {
-        const int mid = lo + (hi - lo) / 2;
-        if (!(x < tmdAt(mid)))
+        const Decimal& tmd = tmdAt(mid);
+        if (orEqual ? tmd < x : !(x < tmd))
             lo = mid + 1;
         else
             hi = mid;
@@ -142,7 +130,7 @@ int clsHydrostaticData::upperBound(const Decimal& x) const
 
 int clsHydrostaticData::exactRow(const Decimal& x) const
 {
-    const int i = lowerBound(x);
+    const int i = firstAbove(x, true);
     return i < static_cast<int>(m_table->search.size()) && tmdAt(i) == x ? i : -1;
 }
 
@@ -163,7 +151,7 @@ qint32 clsHydrostaticData::FindBoundRows(const Decimal& x)
 {
     requireTable();
     // Lower: the last row at or below x; upper: the first at or above x from the lower row on.
-    const int lower = upperBound(x) - 1;
+    const int lower = firstAbove(x, false) - 1;
     if (lower < 0) return status::kBelowTable;
     m_bound[0] = rowAt(lower);
     int upper = lower;

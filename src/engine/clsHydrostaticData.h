@@ -71,9 +71,8 @@ private:
 
     void requireTable() const;
     const Decimal& tmdAt(int searchIndex) const;
-    // First searchable row whose TMD is >= x / > x (the rows are in ascending TMD order).
-    int lowerBound(const Decimal& x) const;
-    int upperBound(const Decimal& x) const;
+    // First searchable row whose TMD is >= x (orEqual) or > x.
+    int firstAbove(const Decimal& x, bool orEqual) const;
     // Search index of the first row with TMD equal to x, or -1.
     int exactRow(const Decimal& x) const;
     HDTRow rowAt(int searchIndex) const;
