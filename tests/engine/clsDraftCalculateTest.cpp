@@ -7,7 +7,15 @@ using namespace hg::test;
 
 namespace {
 const QString kCheck = QStringLiteral("\n\nPlease check your input values.");
+
+// Every element of a result array against its expected text.
+template <size_t R, size_t C>
+void expectArray(const std::array<std::array<OptDecimal, C>, R>& actual, const char* const (&expected)[R][C], const char* name)
+{
+    for (size_t r = 0; r < R; ++r)
+        for (size_t c = 0; c < C; ++c) EXPECT_EQ(T(actual[r][c]), expected[r][c]) << name << "(" << r << ", " << c << ")";
 }
+}  // namespace
 
 class DraftCalculation : public EngineTest {
 protected:
@@ -40,22 +48,18 @@ protected:
         EXPECT_EQ(T(d.TrueMeanDraft()), "7.553739130434782608695652174");
         EXPECT_EQ(T(d.FwdCorrection()), "-0.01495652173913043478260869565");
 
-        const auto hdt = d.HDT();
-        const char* rows[3][6] = {{"7.5", "20600", "24.2", "0.8", "313", "300"},
+        const char* const rows[3][6] = {{"7.5", "20600", "24.2", "0.8", "313", "300"},
                                   {"8", "21210", "24.4", "0.5", "321", "306"},
                                   {"0.5", "610", "0.2", "-0.3", "8", "6"}};
-        for (int r = 0; r < 3; ++r)
-            for (int c = 0; c < 6; ++c) EXPECT_EQ(T(hdt[r][c]), rows[r][c]) << "HDT(" << r << ", " << c << ")";
+        expectArray(d.HDT(), rows, "HDT");
 
         EXPECT_EQ(T(d.IpFactor(), 7), "0.1074783");
         EXPECT_EQ(T(d.MCTCPlus50IpFactor(), 7), "0.1074783");
         EXPECT_EQ(T(d.MCTCMinus50IpFactor(), 7), "0.1074783");
         EXPECT_EQ(T(d.IpFactor()), "0.107478260869565217391304348");
-        const auto ip = d.IpResult();
-        const char* ipRows[2][5] = {{"65.562", "0.021", "-0.032", "0.86", "0.645"},
+        const char* const ipRows[2][5] = {{"65.562", "0.021", "-0.032", "0.86", "0.645"},
                                     {"20665.56174", "24.221", "0.768", "313.86", "300.645"}};
-        for (int r = 0; r < 2; ++r)
-            for (int c = 0; c < 5; ++c) EXPECT_EQ(T(ip[r][c]), ipRows[r][c]) << "IpResult(" << r << ", " << c << ")";
+        expectArray(d.IpResult(), ipRows, "IpResult");
 
         const auto fr = d.FinalResult();
         EXPECT_EQ(T(fr[0]), "20665.56174");
@@ -96,10 +100,8 @@ TEST_F(DraftCalculation, WorkedExampleWithListCorrection)
     ASSERT_EQ(draft->Calculate(0), 0);
     EXPECT_EQ(messages.count(), 0);
     expectWorkedExampleUpToTrim(*draft);
-    const auto lc = draft->HDTListCorr();
-    const char* rows[3][4] = {{"7.5", "24.2", "7.5", "24.2"}, {"8", "24.4", "8", "24.4"}, {"0.5", "0.2", "0.5", "0.2"}};
-    for (int r = 0; r < 3; ++r)
-        for (int c = 0; c < 4; ++c) EXPECT_EQ(T(lc[r][c]), rows[r][c]) << "HDTListCorr(" << r << ", " << c << ")";
+    const char* const rows[3][4] = {{"7.5", "24.2", "7.5", "24.2"}, {"8", "24.4", "8", "24.4"}, {"0.5", "0.2", "0.5", "0.2"}};
+    expectArray(draft->HDTListCorr(), rows, "HDTListCorr");
     EXPECT_EQ(T(draft->IpFactorTPCP()), "0.04");
     EXPECT_EQ(T(draft->IpValueTPCP()), "0.008");
     EXPECT_EQ(T(draft->ResultantTPCP()), "24.208");
@@ -143,13 +145,10 @@ TEST_F(DraftCalculation, LevelShipOnAnExactRow)
     EXPECT_EQ(T(draft->IpFactor()), "0");
     const auto ip = draft->IpResult();
     for (int c = 0; c < 5; ++c) EXPECT_EQ(T(ip[0][c]), "0") << c;
-    const auto hdt = draft->HDT();
-    const char* row[6] = {"7.5", "20600", "24.2", "0.8", "313", "300"};
-    for (int c = 0; c < 6; ++c) {
-        EXPECT_EQ(T(hdt[0][c]), row[c]);
-        EXPECT_EQ(T(hdt[1][c]), row[c]);
-        EXPECT_EQ(T(hdt[2][c]), "0");
-    }
+    const char* const rows[3][6] = {{"7.5", "20600", "24.2", "0.8", "313", "300"},
+                                    {"7.5", "20600", "24.2", "0.8", "313", "300"},
+                                    {"0", "0", "0", "0", "0", "0"}};
+    expectArray(draft->HDT(), rows, "HDT");
     const auto fr = draft->FinalResult();
     EXPECT_EQ(T(fr[0]), "20600");
     EXPECT_EQ(T(fr[1]), "0");

@@ -28,6 +28,23 @@ protected:
         return d;
     }
 
+    // An empty draft of the given type for the survey's ship, as a survey window keeps one.
+    std::unique_ptr<clsDraft> emptyDraft(qint16 type)
+    {
+        auto d = std::make_unique<clsDraft>();
+        d->setDraftType(type);
+        d->setShipID(shipId);
+        return d;
+    }
+
+    // What the survey window does to a draft once its save is committed.
+    static void markSaved(clsDraft& d)
+    {
+        d.setDraftMode(1);
+        d.setHasRecord(true);
+        d.setToSave(false);
+    }
+
     int count(const QString& table) { return db.scalar(QStringLiteral("SELECT count(*) FROM ") + table).toInt(); }
 
     int recordId = 0;
@@ -86,9 +103,7 @@ TEST_F(DraftPersistence, StoredDraftIsUpdatedAndItsDeductionsRewritten)
 {
     auto d = makeDraft(0, "05-03-2004", "08:00");
     ASSERT_EQ(d->SaveDraft(recordId), 1);
-    d->setDraftMode(1);
-    d->setHasRecord(true);
-    d->setToSave(false);
+    markSaved(*d);
 
     d->setFwdPort(QStringLiteral("7.20"));
     d->setComments(QStringLiteral("Swell"));
@@ -161,9 +176,8 @@ TEST_F(DraftPersistence, FetchesTheLatestDailyDraftOrOneByDateAndTime)
     auto initial = makeDraft(0, "07-03-2004", "07:05");
     ASSERT_EQ(initial->SaveDraft(recordId), 1);
 
-    clsDraft d;
-    d.setDraftType(2);
-    d.setShipID(shipId);
+    auto fetched = emptyDraft(2);
+    clsDraft& d = *fetched;
     d.setToSave(true);
     ASSERT_EQ(d.GetDraft(recordId), 1);
     EXPECT_EQ(d.HGDate(), QStringLiteral("06-03-2004"));
@@ -193,9 +207,8 @@ TEST_F(DraftPersistence, FetchedDraftIsCalculatedWithItsDeductions)
     ASSERT_EQ(stored->SaveDraft(recordId), 1);
     db.exec(QStringLiteral("UPDATE DraftDetails SET NetDisplacement = 1"));  // not read back: recomputed
 
-    clsDraft d;
-    d.setDraftType(0);
-    d.setShipID(shipId);
+    auto fetched = emptyDraft(0);
+    clsDraft& d = *fetched;
     ASSERT_EQ(d.GetDraft(recordId), 1);
     EXPECT_FALSE(d.ToSave());
     EXPECT_TRUE(d.ListCorrected());
@@ -210,9 +223,8 @@ TEST_F(DraftPersistence, FetchedDraftIsCalculatedWithItsDeductions)
 
 TEST_F(DraftPersistence, SurveyWithoutTheDraftResetsIt)
 {
-    clsDraft d;
-    d.setDraftType(2);
-    d.setShipID(shipId);
+    auto fetched = emptyDraft(2);
+    clsDraft& d = *fetched;
     setWorkedExample(d);
     EXPECT_EQ(d.GetDraft(recordId), 10001);
     EXPECT_EQ(T(d.FwdPort()), "blank");
@@ -238,9 +250,8 @@ TEST_F(DraftPersistence, DeletingAnInitialDraftRemovesTheWholeSurvey)
     auto otherDraft = makeDraft(0, "05-03-2004", "08:00");
     ASSERT_EQ(otherDraft->SaveDraft(other), 1);
 
-    clsDraft d;
-    d.setDraftType(0);
-    d.setShipID(shipId);
+    auto fetched = emptyDraft(0);
+    clsDraft& d = *fetched;
     ASSERT_EQ(d.GetDraft(recordId), 1);
     EXPECT_EQ(d.DeleteDraft(), 1);
     EXPECT_EQ(db.scalar(QStringLiteral("SELECT count(*) FROM DraftParticulars WHERE RecordID = ?"), {recordId}).toInt(), 0);
@@ -256,9 +267,7 @@ TEST_F(DraftPersistence, InitialDraftJustSavedDeletesItsSurvey)
     // Saved and marked stored by the window, never fetched: it must still know its survey.
     auto d = makeDraft(0, "05-03-2004", "08:00");
     ASSERT_EQ(d->SaveDraft(recordId), 1);
-    d->setDraftMode(1);
-    d->setHasRecord(true);
-    d->setToSave(false);
+    markSaved(*d);
     EXPECT_EQ(d->DeleteDraft(), 1);
     EXPECT_EQ(count(QStringLiteral("DraftParticulars")), 0);
     EXPECT_EQ(count(QStringLiteral("DraftDetails")), 0);
@@ -271,9 +280,8 @@ TEST_F(DraftPersistence, DeletingADailyDraftRemovesOnlyIt)
     ASSERT_EQ(initial->SaveDraft(recordId), 1);
     ASSERT_EQ(daily->SaveDraft(recordId), 1);
 
-    clsDraft d;
-    d.setDraftType(2);
-    d.setShipID(shipId);
+    auto fetched = emptyDraft(2);
+    clsDraft& d = *fetched;
     ASSERT_EQ(d.GetDraft(recordId), 1);
     EXPECT_EQ(d.DeleteDraft(), 1);
     EXPECT_EQ(count(QStringLiteral("DraftParticulars")), 1);
