@@ -36,16 +36,20 @@ Connection::~Connection() { close(); }
 
 QString Connection::connectionStringFor(const QString& databaseFile)
 {
-    return QStringLiteral("Data Source='%1';").arg(databaseFile);
+    // A quote inside the quoted path is doubled, so a folder such as "O'Brien" still opens.
+    QString file = databaseFile;
+    file.replace(QLatin1Char('\''), QStringLiteral("''"));
+    return QStringLiteral("Data Source='%1';").arg(file);
 }
 
 QString Connection::dataSourceOf(const QString& connectionString)
 {
-    static const QRegularExpression re(QStringLiteral(R"(Data Source\s*=\s*(?:'([^']*)'|([^;]*)))"),
+    static const QRegularExpression re(QStringLiteral(R"(Data Source\s*=\s*(?:'((?:[^']|'')*)'|([^;]*)))"),
                                        QRegularExpression::CaseInsensitiveOption);
     const auto m = re.match(connectionString);
     if (!m.hasMatch()) return QString();
-    return m.captured(1).isEmpty() ? m.captured(2).trimmed() : m.captured(1);
+    if (m.capturedStart(1) < 0) return m.captured(2).trimmed();
+    return m.captured(1).replace(QStringLiteral("''"), QStringLiteral("'"));
 }
 
 void Connection::open(const QString& connectionString)

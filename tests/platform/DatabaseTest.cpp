@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QFile>
 #include <QSqlQuery>
 #include <QTemporaryDir>
@@ -166,6 +167,19 @@ TEST(Connection, MissingOrBadFilesAreGeneralFailuresAndNothingIsCreated)
         EXPECT_FALSE(e.description().isEmpty());
     }
     EXPECT_EQ(errorOf([&] { c.open(QStringLiteral("Provider=x;")); }), dberr::kGeneralFailure);
+}
+
+TEST(Connection, OpensAFileInAFolderWithQuotesAndSemicolons)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("O'Brien's; surveys")));
+    const QString file = dir.filePath(QStringLiteral("O'Brien's; surveys/HG.dat"));
+    TestDatabase::createDatabase(file);
+    const QString cs = Connection::connectionStringFor(file);
+    EXPECT_EQ(Connection::dataSourceOf(cs), file);
+    Connection c;
+    c.open(cs);
+    EXPECT_TRUE(c.isOpen());
 }
 
 TEST(Connection, TransactionsOneAtATime)
