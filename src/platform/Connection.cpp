@@ -73,12 +73,14 @@ void Connection::open(const QString& connectionString)
             m_name.clear();
             throw DbError(dberr::kGeneralFailure, err.description());
         }
-        // SQLite opens lazily: reading the schema proves the file is a database we can use.
+        // SQLite opens lazily: reading the schema proves the file is a database we can use. An
+        // empty file would open as a database without tables.
         QSqlQuery q(db);
         const bool ok = q.exec(QStringLiteral("PRAGMA foreign_keys = ON")) &&
-                        q.exec(QStringLiteral("SELECT count(*) FROM sqlite_master")) && q.next();
+                        q.exec(QStringLiteral("SELECT count(*) FROM sqlite_master")) && q.next() && q.value(0).toInt() > 0;
         if (!ok) {
-            const QString text = q.lastError().databaseText().isEmpty() ? q.lastError().text() : q.lastError().databaseText();
+            QString text = q.lastError().databaseText().isEmpty() ? q.lastError().text() : q.lastError().databaseText();
+            if (text.isEmpty()) text = QStringLiteral("the file holds no tables");
             q = QSqlQuery();
             db.close();
             db = QSqlDatabase();

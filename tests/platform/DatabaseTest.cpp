@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QSqlQuery>
 #include <QTemporaryDir>
 
@@ -167,6 +168,15 @@ TEST(Connection, MissingOrBadFilesAreGeneralFailuresAndNothingIsCreated)
         EXPECT_FALSE(e.description().isEmpty());
     }
     EXPECT_EQ(errorOf([&] { c.open(QStringLiteral("Provider=x;")); }), dberr::kGeneralFailure);
+
+    // An empty file is no database either, and stays empty.
+    const QString empty = dir.filePath(QStringLiteral("empty.dat"));
+    QFile e(empty);
+    ASSERT_TRUE(e.open(QIODevice::WriteOnly));
+    e.close();
+    EXPECT_EQ(errorOf([&] { c.open(Connection::connectionStringFor(empty)); }), dberr::kGeneralFailure);
+    EXPECT_FALSE(c.isOpen());
+    EXPECT_EQ(QFileInfo(empty).size(), 0);
 }
 
 TEST(Connection, OpensAFileInAFolderWithQuotesAndSemicolons)
