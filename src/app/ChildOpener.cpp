@@ -19,13 +19,7 @@ QWidget* OpenDataEntryWindow(const QString& formName, const std::function<QWidge
     gintOpenChildren += 1;
     if (!frame->isToolbarBandVisible()) frame->setToolbarBandVisible(true);
 
-    for (QMdiSubWindow* sub : area->subWindowList()) {
-        if (sub->widget() && sub->widget()->objectName() == formName) {
-            area->setActiveSubWindow(sub);
-            sub->raise();
-            return sub->widget();
-        }
-    }
+    if (QWidget* open = BringChildToFront(area, formName)) return open;
 
     QWidget* window = create ? create() : nullptr;
     if (!window) {
@@ -35,6 +29,24 @@ QWidget* OpenDataEntryWindow(const QString& formName, const std::function<QWidge
         return nullptr;
     }
     if (window->objectName().isEmpty()) window->setObjectName(formName);
+    ShowChildWindow(area, window);
+    return window;
+}
+
+QWidget* BringChildToFront(QMdiArea* area, const QString& formName)
+{
+    for (QMdiSubWindow* sub : area->subWindowList()) {
+        if (sub->widget() && sub->widget()->objectName() == formName) {
+            area->setActiveSubWindow(sub);
+            sub->raise();
+            return sub->widget();
+        }
+    }
+    return nullptr;
+}
+
+QMdiSubWindow* ShowChildWindow(QMdiArea* area, QWidget* window)
+{
     QMdiSubWindow* sub = area->addSubWindow(window);
     sub->setAttribute(Qt::WA_DeleteOnClose);
     // Ctrl+F4 is the File menu's Close, which asks the child like every other close.
@@ -42,7 +54,7 @@ QWidget* OpenDataEntryWindow(const QString& formName, const std::function<QWidge
         action->setShortcut(QKeySequence());
     sub->show();
     area->setActiveSubWindow(sub);
-    return window;
+    return sub;
 }
 
 }  // namespace hg

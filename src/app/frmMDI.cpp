@@ -324,24 +324,15 @@ QWidget* frmMDI::activeChild() const
     return sub ? sub->widget() : nullptr;
 }
 
-void frmMDI::sendCommand(const char* member)
+void frmMDI::sendCommand(const char* signature, QGenericArgument argument)
 {
     QWidget* child = activeChild();
     if (!child) return;
-    const QByteArray signature = QByteArray(member) + "()";
-    const int index = child->metaObject()->indexOfMethod(signature.constData());
-    if (index < 0) return;
-    child->metaObject()->method(index).invoke(child, Qt::DirectConnection);
+    const int index = child->metaObject()->indexOfMethod(signature);
+    if (index >= 0) child->metaObject()->method(index).invoke(child, Qt::DirectConnection, argument);
 }
 
-void frmMDI::sendPrint(bool preview)
-{
-    QWidget* child = activeChild();
-    if (!child) return;
-    const int index = child->metaObject()->indexOfMethod("RPrint(bool)");
-    if (index < 0) return;
-    child->metaObject()->method(index).invoke(child, Qt::DirectConnection, Q_ARG(bool, preview));
-}
+void frmMDI::sendPrint(bool preview) { sendCommand("RPrint(bool)", Q_ARG(bool, preview)); }
 
 void frmMDI::closeActiveChild()
 {
@@ -350,22 +341,22 @@ void frmMDI::closeActiveChild()
 
 void frmMDI::tbrMDI_ButtonClick(const QString& tag)
 {
-    if (tag == QLatin1String("New")) sendCommand("RNew");
-    else if (tag == QLatin1String("Save")) sendCommand("RSave");
+    if (tag == QLatin1String("New")) sendCommand("RNew()");
+    else if (tag == QLatin1String("Save")) sendCommand("RSave()");
     else if (tag == QLatin1String("PrintPreview")) sendPrint(true);
     else if (tag == QLatin1String("Print")) sendPrint(false);
-    else if (tag == QLatin1String("Delete")) sendCommand("RDelete");
+    else if (tag == QLatin1String("Delete")) sendCommand("RDelete()");
     else if (tag == QLatin1String("Close")) closeActiveChild();
 }
 
 void frmMDI::mnuFile_Click(int index)
 {
     switch (index) {
-    case 0: sendCommand("RNew"); break;
+    case 0: sendCommand("RNew()"); break;
     case 2:
         // The Open launcher comes with its own window.
         break;
-    case 4: sendCommand("RSave"); break;
+    case 4: sendCommand("RSave()"); break;
     case 6: closeActiveChild(); break;
     case 12: sendPrint(true); break;
     case 14: sendPrint(false); break;

@@ -68,7 +68,8 @@ private:
                      void (frmMDI::*handler)(int));
     void SetMenuIcon(const QString& key, const QString& itemName);
     QWidget* activeChild() const;
-    void sendCommand(const char* member);
+    // Calls the member (a normalized signature) on the active child, only when the child offers it.
+    void sendCommand(const char* signature, QGenericArgument argument = QGenericArgument());
     void sendPrint(bool preview);
     void closeActiveChild();
     void subWindowActivated(QMdiSubWindow* sub);

@@ -7,11 +7,11 @@
 #include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
-#include <QMenu>
 #include <QPushButton>
 #include <QVBoxLayout>
 #include <stdexcept>
 
+#include "ChildOpener.h"
 #include "MdiFrame.h"
 #include "MdiIcons.h"
 #include "MsgBox.h"
@@ -95,23 +95,12 @@ frmTipOfDay::frmTipOfDay(QWidget* parent) : QWidget(parent)
 
 frmTipOfDay* frmTipOfDay::ShowInMainWindow()
 {
-    frmMDI* frame = frmMDI::Show();
-    QMdiArea* area = frame->mdiArea();
-    for (QMdiSubWindow* sub : area->subWindowList()) {
-        if (auto* tip = qobject_cast<frmTipOfDay*>(sub->widget())) {
-            area->setActiveSubWindow(sub);
-            sub->raise();
-            return tip;
-        }
-    }
+    QMdiArea* area = frmMDI::Show()->mdiArea();
+    if (auto* open = qobject_cast<frmTipOfDay*>(BringChildToFront(area, QStringLiteral("frmTipOfDay")))) return open;
     auto* tip = new frmTipOfDay;
-    QMdiSubWindow* sub = area->addSubWindow(tip);
-    sub->setAttribute(Qt::WA_DeleteOnClose);
-    for (QAction* action : sub->systemMenu() ? sub->systemMenu()->actions() : QList<QAction*>())
-        action->setShortcut(QKeySequence());
+    ShowChildWindow(area, tip);
+    // Placed once it sits in its sub-window, which is what is moved.
     CenterForm(tip);
-    sub->show();
-    area->setActiveSubWindow(sub);
     return tip;
 }
 

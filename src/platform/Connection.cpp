@@ -36,16 +36,20 @@ Connection::~Connection() { close(); }
 
 QString Connection::connectionStringFor(const QString& databaseFile)
 {
-    return QStringLiteral("Data Source='%1';").arg(databaseFile);
+    // A quote inside the quoted path is doubled, so a folder such as "O'Brien" still opens.
+    QString file = databaseFile;
+    file.replace(QLatin1Char('\''), QStringLiteral("''"));
+    return QStringLiteral("Data Source='%1';").arg(file);
 }
 
 QString Connection::dataSourceOf(const QString& connectionString)
 {
-    static const QRegularExpression re(QStringLiteral(R"(Data Source\s*=\s*(?:'([^']*)'|([^;]*)))"),
+    static const QRegularExpression re(QStringLiteral(R"(Data Source\s*=\s*(?:'((?:[^']|'')*)'|([^;]*)))"),
                                        QRegularExpression::CaseInsensitiveOption);
     const auto m = re.match(connectionString);
     if (!m.hasMatch()) return QString();
-    return m.captured(1).isEmpty() ? m.captured(2).trimmed() : m.captured(1);
+    if (m.capturedStart(1) < 0) return m.captured(2).trimmed();
+    return m.captured(1).replace(QStringLiteral("''"), QStringLiteral("'"));
 }
 
 void Connection::open(const QString& connectionString)
@@ -69,12 +73,14 @@ void Connection::open(const QString& connectionString)
             m_name.clear();
             throw DbError(dberr::kGeneralFailure, err.description());
         }
-        // SQLite opens lazily: reading the schema proves the file is a database we can use.
+        // SQLite opens lazily: reading the schema proves the file is a database we can use. An
+        // empty file would open as a database without tables.
         QSqlQuery q(db);
         const bool ok = q.exec(QStringLiteral("PRAGMA foreign_keys = ON")) &&
-                        q.exec(QStringLiteral("SELECT count(*) FROM sqlite_master")) && q.next();
+                        q.exec(QStringLiteral("SELECT count(*) FROM sqlite_master")) && q.next() && q.value(0).toInt() > 0;
         if (!ok) {
-            const QString text = q.lastError().databaseText().isEmpty() ? q.lastError().text() : q.lastError().databaseText();
+            QString text = q.lastError().databaseText().isEmpty() ? q.lastError().text() : q.lastError().databaseText();
+            if (text.isEmpty()) text = QStringLiteral("the file holds no tables");
             q = QSqlQuery();
             db.close();
             db = QSqlDatabase();

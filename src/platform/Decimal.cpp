@@ -1,6 +1,6 @@
 #include "Decimal.h"
 
-#include <cstdio>
+#include <charconv>
 #include <cstring>
 
 extern "C" {
@@ -196,9 +196,10 @@ Decimal Decimal::fromString(const std::string& text)
 Decimal Decimal::fromDouble(double v)
 {
     if (v != v || v - v != 0) throw DecimalError(DecimalError::Kind::NotANumber, "Not a finite number");
+    // to_chars ignores the C locale, which Qt sets from the user's (a comma would not parse).
     char buf[40];
-    std::snprintf(buf, sizeof buf, "%.15g", v);
-    return fromString(buf);
+    const auto end = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::general, 15).ptr;
+    return fromString(std::string(buf, end));
 }
 
 std::optional<Decimal> Decimal::parse(const QString& text, const QLocale& locale)

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QSqlQuery>
 #include <QTemporaryDir>
 
@@ -166,6 +168,28 @@ TEST(Connection, MissingOrBadFilesAreGeneralFailuresAndNothingIsCreated)
         EXPECT_FALSE(e.description().isEmpty());
     }
     EXPECT_EQ(errorOf([&] { c.open(QStringLiteral("Provider=x;")); }), dberr::kGeneralFailure);
+
+    // An empty file is no database either, and stays empty.
+    const QString empty = dir.filePath(QStringLiteral("empty.dat"));
+    QFile e(empty);
+    ASSERT_TRUE(e.open(QIODevice::WriteOnly));
+    e.close();
+    EXPECT_EQ(errorOf([&] { c.open(Connection::connectionStringFor(empty)); }), dberr::kGeneralFailure);
+    EXPECT_FALSE(c.isOpen());
+    EXPECT_EQ(QFileInfo(empty).size(), 0);
+}
+
+TEST(Connection, OpensAFileInAFolderWithQuotesAndSemicolons)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("O'Brien's; surveys")));
+    const QString file = dir.filePath(QStringLiteral("O'Brien's; surveys/HG.dat"));
+    TestDatabase::createDatabase(file);
+    const QString cs = Connection::connectionStringFor(file);
+    EXPECT_EQ(Connection::dataSourceOf(cs), file);
+    Connection c;
+    c.open(cs);
+    EXPECT_TRUE(c.isOpen());
 }
 
 TEST(Connection, TransactionsOneAtATime)

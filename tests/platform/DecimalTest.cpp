@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <QProcess>
+#include <QTemporaryDir>
+#include <clocale>
+
 #include "Decimal.h"
 
 using hg::Decimal;
@@ -8,6 +12,19 @@ using hg::DecimalError;
 namespace {
 Decimal D(const char* s) { return Decimal::fromString(s); }
 std::string S(const Decimal& d) { return d.toStdString(); }
+
+// Sets the C library's numeric locale to one that writes a decimal comma, as Qt does from a
+// German user's settings; builds one in `dir` when the machine has none. False when impossible.
+bool UseCommaNumericLocale(const QTemporaryDir& dir)
+{
+    if (std::setlocale(LC_NUMERIC, "de_DE.UTF-8")) return true;
+    const QString target = dir.filePath(QStringLiteral("de_DE.UTF-8"));
+    if (QProcess::execute(QStringLiteral("localedef"), {QStringLiteral("-i"), QStringLiteral("de_DE"), QStringLiteral("-f"),
+                                                        QStringLiteral("UTF-8"), target}) != 0)
+        return false;
+    qputenv("LOCPATH", dir.path().toLocal8Bit());
+    return std::setlocale(LC_NUMERIC, "de_DE.UTF-8") != nullptr;
+}
 }  // namespace
 
 TEST(Decimal, RoundsHalvesToEven)
@@ -81,6 +98,16 @@ TEST(Decimal, TextHasNoExponentNoGroupsNoTrailingZeros)
     EXPECT_EQ(S(*Decimal::parse(QStringLiteral(".5"), c)), "0.5");
     for (const char* bad : {"", "   ", "abc", "1,000", "1e3", "-", "."})
         EXPECT_FALSE(Decimal::parse(QString::fromLatin1(bad), c).has_value()) << bad;
+}
+
+TEST(Decimal, StoredNumbersReadTheSameUnderAnyCLocale)
+{
+    QTemporaryDir dir;
+    if (!UseCommaNumericLocale(dir)) GTEST_SKIP() << "no locale with a decimal comma can be made here";
+    EXPECT_EQ(S(Decimal::fromDouble(20482.1085291)), "20482.1085291");
+    EXPECT_EQ(S(Decimal::fromDouble(-0.5)), "-0.5");
+    std::setlocale(LC_NUMERIC, "C");
+    qunsetenv("LOCPATH");
 }
 
 TEST(Decimal, ComparesByValue)
