@@ -13,6 +13,7 @@
 #include "DbError.h"
 #include "MdiFrame.h"
 #include "MsgBox.h"
+#include "XPCaption.h"
 #include "mdlGlobalDeclarations.h"
 
 using namespace hg;
@@ -41,6 +42,9 @@ frmDeductionMaster::~frmDeductionMaster() = default;
 
 void frmDeductionMaster::buildControls()
 {
+    VXP_DeductionMaster = new XPCaption(QStringLiteral("Deductables Master"), this);
+    VXP_DeductionMaster->setObjectName(QStringLiteral("VXP_DeductionMaster"));
+
     auto* heading = new QLabel(QStringLiteral("Add/Edit or Delete Items"), this);
     QFont bold = heading->font();
     bold.setBold(true);
@@ -78,6 +82,7 @@ void frmDeductionMaster::buildControls()
     body->addWidget(items, 2);
     body->addLayout(right, 3);
     auto* layout = new QVBoxLayout(this);
+    layout->addWidget(VXP_DeductionMaster);
     layout->addWidget(heading);
     layout->addLayout(body, 1);
     layout->addWidget(sb1);

@@ -10,6 +10,7 @@ class QStatusBar;
 
 namespace hg {
 class DataList;
+class XPCaption;
 }
 
 // The deductible items: every item in a list, the picked one in a box, added, changed and deleted
@@ -46,6 +47,7 @@ private:
     void leaveEditMode();
 
     hg::DataControl adcDeductionMaster;
+    hg::XPCaption* VXP_DeductionMaster = nullptr;
     hg::DataList* dlstItemMaster = nullptr;
     QLineEdit* txtItemName = nullptr;
     QStatusBar* sb1 = nullptr;

@@ -15,6 +15,7 @@
 #include "EnterAsTab.h"
 #include "MdiFrame.h"
 #include "MsgBox.h"
+#include "XPCaption.h"
 #include "mdlGlobalDeclarations.h"
 
 using namespace hg;
@@ -42,6 +43,9 @@ frmPortMaster::~frmPortMaster() = default;
 
 void frmPortMaster::buildControls()
 {
+    VXP_PortMaster = new XPCaption(QStringLiteral("Port Master"), this);
+    VXP_PortMaster->setObjectName(QStringLiteral("VXP_PortMaster"));
+
     auto* heading = new QLabel(QStringLiteral("Add/Edit or Delete Ports"), this);
     QFont bold = heading->font();
     bold.setBold(true);
@@ -88,6 +92,7 @@ void frmPortMaster::buildControls()
     grid->setColumnStretch(0, 2);
     grid->setColumnStretch(1, 3);
     auto* layout = new QVBoxLayout(this);
+    layout->addWidget(VXP_PortMaster);
     layout->addWidget(heading);
     layout->addLayout(grid, 1);
     layout->addWidget(StatusBar1);

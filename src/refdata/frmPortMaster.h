@@ -10,6 +10,7 @@ class QStatusBar;
 
 namespace hg {
 class DataList;
+class XPCaption;
 }
 
 // The ports: every port in a list ordered by name, the picked one in three boxes, added, changed
@@ -46,6 +47,7 @@ private:
     void leaveEditMode();
 
     hg::DataControl adcPort;
+    hg::XPCaption* VXP_PortMaster = nullptr;
     hg::DataList* dlstPortMaster = nullptr;
     QLineEdit* txtPortName = nullptr;
     QLineEdit* txtCity = nullptr;

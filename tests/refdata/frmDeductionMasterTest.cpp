@@ -9,6 +9,7 @@
 #include "PortTestFrame.h"
 #include "ScriptedMessages.h"
 #include "TestDatabase.h"
+#include "XPCaption.h"
 #include "frmDeductionMaster.h"
 #include "mdlGlobalDeclarations.h"
 
@@ -61,6 +62,9 @@ TEST_F(DeductionMasterTest, OpensInStoredOrderWithItsMasks)
     open();
     EXPECT_EQ(form->objectName(), QStringLiteral("frmDeductionMaster"));
     EXPECT_EQ(form->windowTitle(), QStringLiteral("Deductables Master"));
+    const auto* caption = form->findChild<hg::XPCaption*>(QStringLiteral("VXP_DeductionMaster"));
+    ASSERT_NE(caption, nullptr);
+    EXPECT_EQ(caption->caption(), QStringLiteral("Deductables Master"));
     EXPECT_EQ(PortTestFrame::texts(list), kStoredOrder);
     EXPECT_EQ(frame.masks.last(), QStringLiteral("011111011"));
     // The opening hint gives way to the activation's empty panel.

@@ -9,6 +9,7 @@
 #include "PortTestFrame.h"
 #include "ScriptedMessages.h"
 #include "TestDatabase.h"
+#include "XPCaption.h"
 #include "frmPortMaster.h"
 #include "mdlGlobalDeclarations.h"
 
@@ -62,6 +63,9 @@ TEST_F(PortMasterTest, OpensWithEveryPortInNameOrderInNewMode)
     open();
     EXPECT_EQ(form->objectName(), QStringLiteral("frmPortMaster"));
     EXPECT_EQ(form->windowTitle(), QStringLiteral("Port Master"));
+    const auto* caption = form->findChild<hg::XPCaption*>(QStringLiteral("VXP_PortMaster"));
+    ASSERT_NE(caption, nullptr);
+    EXPECT_EQ(caption->caption(), QStringLiteral("Port Master"));
     EXPECT_EQ(PortTestFrame::texts(list), (QStringList{"antwerp", "Durban", "Santos"}));
     ASSERT_FALSE(frame.masks.isEmpty());
     EXPECT_EQ(frame.masks.last(), QStringLiteral("011001011"));
