@@ -9,7 +9,7 @@
 #include <benchmark/benchmark.h>
 #include <memory>
 
-#include "../tests/refdata/HdtTestFrame.h"
+#include "FakeMdiFrame.h"
 #include "ScriptedMessages.h"
 #include "TestDatabase.h"
 #include "frmHDT.h"
@@ -64,10 +64,10 @@ BigDatabase& database()
 }
 
 struct OpenWindow {
-    hg::test::HdtTestFrame& frame;
+    hg::test::FakeMdiFrame& frame;
     QMdiSubWindow* sub = nullptr;
     hg::frmHDT* window = nullptr;
-    explicit OpenWindow(hg::test::HdtTestFrame& f) : frame(f)
+    explicit OpenWindow(hg::test::FakeMdiFrame& f) : frame(f)
     {
         ++hg::gintOpenChildren;
         window = new hg::frmHDT;
@@ -83,7 +83,7 @@ void BM_OpenWindow(benchmark::State& state)
 {
     database();
     hg::test::ScriptedMessages msgs;
-    hg::test::HdtTestFrame frame;
+    hg::test::FakeMdiFrame frame;
     frame.mdiArea()->show();
     for (auto _ : state) {
         auto open = std::make_unique<OpenWindow>(frame);
@@ -99,7 +99,7 @@ void BM_SwitchShip(benchmark::State& state)
 {
     database();
     hg::test::ScriptedMessages msgs;
-    hg::test::HdtTestFrame frame;
+    hg::test::FakeMdiFrame frame;
     frame.mdiArea()->show();
     OpenWindow open(frame);
     auto* combo = open.window->findChild<QComboBox*>(QStringLiteral("dcbShipName"));

@@ -1,6 +1,5 @@
 #include "frmDeductionMaster.h"
 
-#include <QCloseEvent>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -10,26 +9,23 @@
 #include <QVBoxLayout>
 
 #include "DataList.h"
-#include "DbError.h"
-#include "MdiFrame.h"
 #include "MsgBox.h"
-#include "mdlGlobalDeclarations.h"
+#include "XPCaption.h"
 
 using namespace hg;
 
 namespace {
 
-const QString kTitle = QStringLiteral("HullGaugeVex");
-const QString kContactUs = QStringLiteral("\n\nPlease contact us with the error no. on the titlebar of this dialog box.");
 const QString kNewMask = QStringLiteral("011111011");
-const QString kPickedMask = QStringLiteral("111111111");
 const QString kTypeHint = QStringLiteral("Type the new Item name and press Enter to save it");
 const QString kUpdateHint = QStringLiteral("You can update the Item name and press Enter to store it");
-const QString kDeleteHint = QStringLiteral("You can press the Delete key to delete this record");
 
 }  // namespace
 
-frmDeductionMaster::frmDeductionMaster(QWidget* parent) : QWidget(parent)
+frmDeductionMaster::frmDeductionMaster(QWidget* parent)
+    : DataListWindow({kNewMask, QStringLiteral("111111111"), QStringLiteral("ItemID"), QStringLiteral("ItemName"),
+                      QStringLiteral("ItemName"), QStringLiteral("The picked item is no longer in the list.")},
+                     adcDeductionMaster, parent)
 {
     setObjectName(QStringLiteral("frmDeductionMaster"));
     setWindowTitle(QStringLiteral("Deductables Master"));
@@ -41,6 +37,9 @@ frmDeductionMaster::~frmDeductionMaster() = default;
 
 void frmDeductionMaster::buildControls()
 {
+    VXP_DeductionMaster = new XPCaption(QStringLiteral("Deductables Master"), this);
+    VXP_DeductionMaster->setObjectName(QStringLiteral("VXP_DeductionMaster"));
+
     auto* heading = new QLabel(QStringLiteral("Add/Edit or Delete Items"), this);
     QFont bold = heading->font();
     bold.setBold(true);
@@ -78,6 +77,7 @@ void frmDeductionMaster::buildControls()
     body->addWidget(items, 2);
     body->addLayout(right, 3);
     auto* layout = new QVBoxLayout(this);
+    layout->addWidget(VXP_DeductionMaster);
     layout->addWidget(heading);
     layout->addLayout(body, 1);
     layout->addWidget(sb1);
@@ -101,10 +101,7 @@ void frmDeductionMaster::Form_Load()
 {
     // A failure here ends the opening quietly; the window stays with what was set up.
     try {
-        adcDeductionMaster.setConnectionString(gcnDatabase.connectionString());
-        adcDeductionMaster.setRecordSource(QStringLiteral("DeductionMaster"));
-        adcDeductionMaster.refresh();
-        dlstItemMaster->setRowSource(adcDeductionMaster.recordset(), QStringLiteral("ItemName"), QStringLiteral("ItemID"));
+        openDataControl(dlstItemMaster, QStringLiteral("DeductionMaster"));
         setHint(kTypeHint);
         m_editMode = 0;
         setMask(kNewMask);
@@ -112,40 +109,7 @@ void frmDeductionMaster::Form_Load()
     }
 }
 
-void frmDeductionMaster::showEvent(QShowEvent* event)
-{
-    QWidget::showEvent(event);
-    if (!m_centred) {
-        m_centred = true;
-        CenterForm(this);
-    }
-}
-
-void frmDeductionMaster::Form_Activate()
-{
-    if (MdiFrame* frame = mainFrame()) frame->SetMDIToolbar(m_toolbarMask);
-    setHint(QString());
-}
-
-void frmDeductionMaster::setMask(const QString& mask)
-{
-    m_toolbarMask = mask;
-    if (MdiFrame* frame = mainFrame()) frame->SetMDIToolbar(mask);
-}
-
-void frmDeductionMaster::setHint(const QString& hint)
-{
-    if (MdiFrame* frame = mainFrame()) frame->setStatusPanelText(1, hint);
-}
-
-// New mode: Save adds, Delete has nothing picked, and the list shows no pick.
-void frmDeductionMaster::leaveEditMode()
-{
-    m_editMode = 0;
-    m_pickedId = QVariant();
-    const QSignalBlocker block(dlstItemMaster);
-    dlstItemMaster->setCurrentRow(-1);
-}
+void frmDeductionMaster::clearBoxes() { txtItemName->clear(); }
 
 bool frmDeductionMaster::eventFilter(QObject* watched, QEvent* event)
 {
@@ -168,7 +132,7 @@ bool frmDeductionMaster::eventFilter(QObject* watched, QEvent* event)
             return true;
         }
     }
-    return QWidget::eventFilter(watched, event);
+    return DataListWindow::eventFilter(watched, event);
 }
 
 void frmDeductionMaster::keyPressEvent(QKeyEvent* event)
@@ -177,118 +141,47 @@ void frmDeductionMaster::keyPressEvent(QKeyEvent* event)
         RDelete();
         return;
     }
-    QWidget::keyPressEvent(event);
+    DataListWindow::keyPressEvent(event);
 }
 
-void frmDeductionMaster::dlstItemMaster_Click()
-{
-    const QVariant id = dlstItemMaster->boundValue();
-    Recordset& rs = adcDeductionMaster.recordset();
-    if (!id.isValid() || !rs.isOpen()) return;
-    try {
-        if (!rs.find(QStringLiteral("ItemID"), FindOp::Equal, id, FindStart::First)) return;
-        m_editMode = 1;
-        m_pickedId = id;
-        setMask(kPickedMask);
-        txtItemName->setText(rs.text(QStringLiteral("ItemName")));
-    } catch (const DbError&) {
-    }
-}
+void frmDeductionMaster::dlstItemMaster_Click() { pickListedRow(); }
+
+void frmDeductionMaster::showRow(Recordset& rs) { txtItemName->setText(rs.text(QStringLiteral("ItemName"))); }
+
+void frmDeductionMaster::writeRow(Recordset& rs) { rs.setValue(QStringLiteral("ItemName"), txtItemName->text().trimmed()); }
 
 int frmDeductionMaster::RNew()
 {
-    leaveEditMode();
-    setMask(kNewMask);
-    txtItemName->clear();
+    startNew();
     txtItemName->setFocus();
     return 1;
 }
 
 int frmDeductionMaster::RSave()
 {
-    Recordset& rs = adcDeductionMaster.recordset();
     try {
         if (txtItemName->text().trimmed().isEmpty()) {
             MsgBox(QStringLiteral("Please enter item name"), vbExclamation + vbOKOnly, kTitle);
             leaveEditMode();
             return 0;
         }
-        const bool updating = m_editMode == 1;
-        const int answer = MsgBox(updating ? QStringLiteral("Are you sure to update the current record ?")
-                                           : QStringLiteral("Are you sure you want to add a new record ?"),
-                                  vbYesNoCancel + vbQuestion, kTitle);
+        const int answer = askSave();
         if (answer == vbNo) return 0;
         if (answer == vbCancel) {
-            if (rs.isOpen() && rs.isEditing()) rs.cancelUpdate();
+            cancelPendingChange();
             leaveEditMode();
             return 0;
         }
-        if (updating) {
-            if (!rs.find(QStringLiteral("ItemID"), FindOp::Equal, m_pickedId, FindStart::First))
-                throw DbError(dberr::kNoCurrentRecord, QStringLiteral("The picked item is no longer in the list."));
-        } else {
-            rs.addNew();
-        }
-        rs.setValue(QStringLiteral("ItemName"), txtItemName->text().trimmed());
-        rs.update();
-        rs.requery();
-        dlstItemMaster->refill();
-        txtItemName->clear();
-        MsgBox(updating ? QStringLiteral("One record has been updated successfully.")
-                        : QStringLiteral("One record has been added successfully."),
-               vbExclamation + vbOKOnly, kTitle);
+        writeAndRefill();
         leaveEditMode();
         return 1;
     } catch (...) {
-        // A refused row is not left pending: the next move would try to write it again.
-        try {
-            if (rs.isOpen() && rs.isEditing()) rs.cancelUpdate();
-        } catch (...) {
-        }
-        MsgBox(QStringLiteral("A serious error has occured while saving the current record.") + kContactUs,
-               vbExclamation + vbOKOnly, QStringLiteral("HullGaugeVex-10016"));
-        return 10016;
+        return saveFailed();
     }
 }
 
 int frmDeductionMaster::RDelete()
 {
-    // Only the item picked in the list and shown in the box is ever deleted.
-    if (m_editMode != 1 || !m_pickedId.isValid()) {
-        MsgBox(QStringLiteral("Please select the item to delete in the list."), vbExclamation + vbOKOnly, kTitle);
-        return 0;
-    }
-    if (MsgBox(QStringLiteral("Are you sure to delete the current record ?"), vbYesNo + vbQuestion + vbDefaultButton1,
-               kTitle) != vbYes)
-        return 0;
-    try {
-        Recordset& rs = adcDeductionMaster.recordset();
-        if (!rs.find(QStringLiteral("ItemID"), FindOp::Equal, m_pickedId, FindStart::First))
-            throw DbError(dberr::kNoCurrentRecord, QStringLiteral("The picked item is no longer in the list."));
-        // Refused while drafts still hold quantities of the item.
-        rs.deleteCurrent();
-        rs.requery();
-        rs.sort(QStringLiteral("ItemName"));
-        dlstItemMaster->refill();
-        txtItemName->clear();
-        MsgBox(QStringLiteral("One record has been deleted successfully."), vbExclamation + vbOKOnly, kTitle);
-    } catch (...) {
-        MsgBox(QStringLiteral("A serious error has occured while deleting the current record.") + kContactUs,
-               vbExclamation + vbOKOnly, QStringLiteral("HullGaugeVex-10017"));
-        return 10017;
-    }
-    leaveEditMode();
-    setMask(kNewMask);
-    return 1;
+    return deletePicked(QStringLiteral("Please select the item to delete in the list."),
+                        QStringLiteral("Are you sure to delete the current record ?"), vbDefaultButton1);
 }
-
-void frmDeductionMaster::closeEvent(QCloseEvent* event)
-{
-    if (!m_unloaded) {
-        m_unloaded = true;
-        Form_Unload();
-    }
-    event->accept();
-}
-
-void frmDeductionMaster::Form_Unload() { DataEntryWindowClosed(this, true); }

@@ -1,59 +1,42 @@
 #pragma once
 
-#include <QVariant>
-#include <QWidget>
-
-#include "DataControl.h"
+#include "DataListWindow.h"
 
 class QLineEdit;
 class QStatusBar;
 
 namespace hg {
 class DataList;
+class XPCaption;
 }
 
 // The deductible items: every item in a list, the picked one in a box, added, changed and deleted
 // through the recordset of the window's own data control.
-class frmDeductionMaster : public QWidget {
+class frmDeductionMaster : public DataListWindow {
     Q_OBJECT
 public:
     explicit frmDeductionMaster(QWidget* parent = nullptr);
     ~frmDeductionMaster() override;
 
-    // Commands of the main window. Each returns 1 when done, 0 when the user stopped it or there
-    // was nothing to do, or the window's failure number.
-    Q_INVOKABLE int RNew();
-    Q_INVOKABLE int RSave();
-    Q_INVOKABLE int RDelete();
-    Q_INVOKABLE void Form_Activate();
-
-    int EditMode() const { return m_editMode; }
-    QString ToolbarMask() const { return m_toolbarMask; }
+    int RNew() override;
+    int RSave() override;
+    int RDelete() override;
 
 protected:
-    void closeEvent(QCloseEvent* event) override;
-    void showEvent(QShowEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void showRow(hg::Recordset& rs) override;
+    void writeRow(hg::Recordset& rs) override;
+    void clearBoxes() override;
 
 private:
     void buildControls();
     void Form_Load();
-    void Form_Unload();
     void dlstItemMaster_Click();
-    void setMask(const QString& mask);
-    void setHint(const QString& hint);
-    void leaveEditMode();
 
     hg::DataControl adcDeductionMaster;
+    hg::XPCaption* VXP_DeductionMaster = nullptr;
     hg::DataList* dlstItemMaster = nullptr;
     QLineEdit* txtItemName = nullptr;
     QStatusBar* sb1 = nullptr;
-
-    qint32 m_editMode = 0;
-    QString m_toolbarMask;
-    // Key of the item picked in the list and shown; Delete acts on nothing else.
-    QVariant m_pickedId;
-    bool m_centred = false;
-    bool m_unloaded = false;
 };

@@ -6,13 +6,14 @@
 #include "DataControl.h"
 #include "DataList.h"
 #include "DbError.h"
-#include "PortTestFrame.h"
+#include "FakeMdiFrame.h"
 #include "ScriptedMessages.h"
 #include "TestDatabase.h"
+#include "XPCaption.h"
 #include "frmDeductionMaster.h"
 #include "mdlGlobalDeclarations.h"
 
-using hg::test::PortTestFrame;
+using hg::test::FakeMdiFrame;
 
 namespace {
 
@@ -50,7 +51,7 @@ protected:
 
     hg::test::TestDatabase db;
     hg::test::ScriptedMessages msgs;
-    PortTestFrame frame;
+    FakeMdiFrame frame;
     frmDeductionMaster* form = nullptr;
     QLineEdit* item = nullptr;
     hg::DataList* list = nullptr;
@@ -61,7 +62,10 @@ TEST_F(DeductionMasterTest, OpensInStoredOrderWithItsMasks)
     open();
     EXPECT_EQ(form->objectName(), QStringLiteral("frmDeductionMaster"));
     EXPECT_EQ(form->windowTitle(), QStringLiteral("Deductables Master"));
-    EXPECT_EQ(PortTestFrame::texts(list), kStoredOrder);
+    const auto* caption = form->findChild<hg::XPCaption*>(QStringLiteral("VXP_DeductionMaster"));
+    ASSERT_NE(caption, nullptr);
+    EXPECT_EQ(caption->caption(), QStringLiteral("Deductables Master"));
+    EXPECT_EQ(FakeMdiFrame::texts(list), kStoredOrder);
     EXPECT_EQ(frame.masks.last(), QStringLiteral("011111011"));
     // The opening hint gives way to the activation's empty panel.
     EXPECT_EQ(frame.statusPanelText(1), QString());
@@ -69,7 +73,7 @@ TEST_F(DeductionMasterTest, OpensInStoredOrderWithItsMasks)
     // No print member: Print and Print Preview reach nothing.
     EXPECT_FALSE(frame.command("RPrint"));
 
-    ASSERT_TRUE(PortTestFrame::click(list, QStringLiteral("Ballast")));
+    ASSERT_TRUE(FakeMdiFrame::click(list, QStringLiteral("Ballast")));
     EXPECT_EQ(item->text(), QStringLiteral("Ballast"));
     EXPECT_EQ(frame.masks.last(), QStringLiteral("111111111"));
 }
@@ -87,7 +91,7 @@ TEST_F(DeductionMasterTest, EnterInTheItemBoxAddsTheItem)
     EXPECT_EQ(msgs.messages().at(1).style, hg::vbExclamation + hg::vbOKOnly);
     EXPECT_EQ(items(QStringLiteral("Slops")), 1);
     EXPECT_TRUE(item->text().isEmpty());
-    EXPECT_EQ(PortTestFrame::texts(list), kStoredOrder + QStringList{"Slops"});
+    EXPECT_EQ(FakeMdiFrame::texts(list), kStoredOrder + QStringList{"Slops"});
     EXPECT_EQ(QApplication::focusWidget(), item);
 }
 
@@ -100,7 +104,7 @@ TEST_F(DeductionMasterTest, SaveQuestionsAndTheModeTheyLeave)
     EXPECT_EQ(msgs.last().style, hg::vbExclamation + hg::vbOKOnly);
 
     // No keeps the picked item; Cancel leaves it, so the next Save adds.
-    ASSERT_TRUE(PortTestFrame::click(list, QStringLiteral("Ballast")));
+    ASSERT_TRUE(FakeMdiFrame::click(list, QStringLiteral("Ballast")));
     msgs.answer(hg::vbNo);
     enterItem(QStringLiteral("Water Ballast"));
     EXPECT_EQ(msgs.last().prompt, kUpdate);
@@ -114,7 +118,7 @@ TEST_F(DeductionMasterTest, SaveQuestionsAndTheModeTheyLeave)
     EXPECT_EQ(items(QStringLiteral("Water Ballast")), 1);
 
     // An update keeps the item's key.
-    ASSERT_TRUE(PortTestFrame::click(list, QStringLiteral("Misc-1")));
+    ASSERT_TRUE(FakeMdiFrame::click(list, QStringLiteral("Misc-1")));
     msgs.answer(hg::vbYes);
     enterItem(QStringLiteral("Dunnage"));
     EXPECT_EQ(msgs.last().prompt, QStringLiteral("One record has been updated successfully."));
@@ -127,7 +131,7 @@ TEST_F(DeductionMasterTest, SaveQuestionsAndTheModeTheyLeave)
 TEST_F(DeductionMasterTest, DeleteKeyInTheItemBoxAsks)
 {
     open();
-    ASSERT_TRUE(PortTestFrame::click(list, QStringLiteral("Provisions")));
+    ASSERT_TRUE(FakeMdiFrame::click(list, QStringLiteral("Provisions")));
     QTest::mouseClick(item, Qt::LeftButton);
     item->setCursorPosition(0);
     msgs.answer(hg::vbNo);
@@ -152,21 +156,21 @@ TEST_F(DeductionMasterTest, FirstDeletionSortsTheListByName)
     open();
     msgs.answer(hg::vbYes);
     enterItem(QStringLiteral("Ammonia"));
-    EXPECT_EQ(PortTestFrame::texts(list), kStoredOrder + QStringList{"Ammonia"});
+    EXPECT_EQ(FakeMdiFrame::texts(list), kStoredOrder + QStringList{"Ammonia"});
 
-    ASSERT_TRUE(PortTestFrame::click(list, QStringLiteral("Misc-2")));
+    ASSERT_TRUE(FakeMdiFrame::click(list, QStringLiteral("Misc-2")));
     msgs.answer(hg::vbYes);
     QTest::keyClick(list, Qt::Key_Delete);
     EXPECT_EQ(msgs.last().prompt, QStringLiteral("One record has been deleted successfully."));
     const QStringList byName{"Ammonia", "Ballast", "Diesel Oil", "Fresh Water", "Fuel Oil", "Lube Oil", "Misc-1", "Provisions"};
-    EXPECT_EQ(PortTestFrame::texts(list), byName);
+    EXPECT_EQ(FakeMdiFrame::texts(list), byName);
 
     // Name order holds from then on.
     msgs.answer(hg::vbYes);
     enterItem(QStringLiteral("Cement"));
     QStringList withCement = byName;
     withCement.insert(2, QStringLiteral("Cement"));
-    EXPECT_EQ(PortTestFrame::texts(list), withCement);
+    EXPECT_EQ(FakeMdiFrame::texts(list), withCement);
 }
 
 // Delete acts only on the item picked and shown: not before a pick, not after a save.
@@ -181,7 +185,7 @@ TEST_F(DeductionMasterTest, DeleteWithoutAPickedItemDeletesNothing)
     ASSERT_EQ(msgs.count(), 3);
     for (const auto& m : msgs.messages()) EXPECT_EQ(m.prompt, kNothingPicked);
 
-    ASSERT_TRUE(PortTestFrame::click(list, QStringLiteral("Ballast")));
+    ASSERT_TRUE(FakeMdiFrame::click(list, QStringLiteral("Ballast")));
     msgs.answer(hg::vbYes);
     enterItem(QStringLiteral("Ballast Water"));
     msgs.clear();
@@ -202,7 +206,7 @@ TEST_F(DeductionMasterTest, ItemUsedByADraftIsNotDeleted)
     db.exec(QStringLiteral("INSERT INTO DraftDetails (DraftID, RecordID, DraftType, \"DateTime\") VALUES (1, 1, 0, 202401010800)"));
     db.exec(QStringLiteral("INSERT INTO DeductionTrans (DraftID, ItemID, Quantity) VALUES (1, 26, 1234.567), (1, 2, 88.5)"));
     open();
-    ASSERT_TRUE(PortTestFrame::click(list, QStringLiteral("Ballast")));
+    ASSERT_TRUE(FakeMdiFrame::click(list, QStringLiteral("Ballast")));
     msgs.answer(hg::vbYes);
     frame.command("RDelete");
     ASSERT_EQ(msgs.count(), 2);
@@ -210,12 +214,12 @@ TEST_F(DeductionMasterTest, ItemUsedByADraftIsNotDeleted)
     EXPECT_EQ(msgs.last().prompt, QStringLiteral("A serious error has occured while deleting the current record.\n\n"
                                                  "Please contact us with the error no. on the titlebar of this dialog box."));
     EXPECT_EQ(msgs.last().style, hg::vbExclamation + hg::vbOKOnly);
-    EXPECT_EQ(PortTestFrame::texts(list), kStoredOrder);
+    EXPECT_EQ(FakeMdiFrame::texts(list), kStoredOrder);
     EXPECT_EQ(items(QStringLiteral("Ballast")), 1);
     EXPECT_DOUBLE_EQ(db.scalar(QStringLiteral("SELECT Quantity FROM DeductionTrans WHERE ItemID = 26")).toDouble(), 1234.567);
 
     // The recordset is still sound: an unused item goes.
-    ASSERT_TRUE(PortTestFrame::click(list, QStringLiteral("Misc-2")));
+    ASSERT_TRUE(FakeMdiFrame::click(list, QStringLiteral("Misc-2")));
     msgs.answer(hg::vbYes);
     frame.command("RDelete");
     EXPECT_EQ(msgs.last().prompt, QStringLiteral("One record has been deleted successfully."));
@@ -256,7 +260,7 @@ TEST_F(DeductionMasterTest, BusyDatabaseGivesTheSaveFailureAndKeepsTheTyping)
     EXPECT_EQ(msgs.last().title, QStringLiteral("HullGaugeVex-10016"));
     EXPECT_EQ(msgs.last().prompt, QStringLiteral("A serious error has occured while saving the current record.\n\n"
                                                  "Please contact us with the error no. on the titlebar of this dialog box."));
-    EXPECT_EQ(PortTestFrame::texts(list), kStoredOrder);
+    EXPECT_EQ(FakeMdiFrame::texts(list), kStoredOrder);
     EXPECT_EQ(item->text(), QStringLiteral("Slops"));
     hg::gcnDatabase.rollbackTrans();
     EXPECT_EQ(items(QStringLiteral("Slops")), 0);
@@ -265,7 +269,7 @@ TEST_F(DeductionMasterTest, BusyDatabaseGivesTheSaveFailureAndKeepsTheTyping)
     QTest::keyClick(item, Qt::Key_Return);
     EXPECT_EQ(msgs.last().prompt, QStringLiteral("One record has been added successfully."));
     EXPECT_EQ(items(QStringLiteral("Slops")), 1);
-    EXPECT_EQ(PortTestFrame::texts(list), kStoredOrder + QStringList{"Slops"});
+    EXPECT_EQ(FakeMdiFrame::texts(list), kStoredOrder + QStringList{"Slops"});
 }
 
 TEST_F(DeductionMasterTest, DataControlWriteTimesOutAsBusy)
@@ -294,7 +298,7 @@ TEST_F(DeductionMasterTest, HintsInTheMainStatusBar)
     EXPECT_EQ(frame.statusPanelText(1), QStringLiteral("You can press the Delete key to delete this record"));
     QTest::mouseClick(item, Qt::LeftButton);
     EXPECT_EQ(frame.statusPanelText(1), QStringLiteral("Type the new Item name and press Enter to save it"));
-    ASSERT_TRUE(PortTestFrame::click(list, QStringLiteral("Ballast")));
+    ASSERT_TRUE(FakeMdiFrame::click(list, QStringLiteral("Ballast")));
     item->setFocus();
     EXPECT_EQ(frame.statusPanelText(1), QStringLiteral("You can update the Item name and press Enter to store it"));
 }
@@ -302,7 +306,7 @@ TEST_F(DeductionMasterTest, HintsInTheMainStatusBar)
 TEST_F(DeductionMasterTest, ClosingTheLastChildTurnsEveryCommandOff)
 {
     open();
-    ASSERT_TRUE(PortTestFrame::click(list, QStringLiteral("Ballast")));
+    ASSERT_TRUE(FakeMdiFrame::click(list, QStringLiteral("Ballast")));
     frame.closeActive();
     EXPECT_EQ(hg::gintOpenChildren, 0);
     EXPECT_FALSE(frame.isToolbarBandVisible());

@@ -9,7 +9,7 @@
 
 #include "DataGrid.h"
 #include "FlexGrid.h"
-#include "HdtTestFrame.h"
+#include "FakeMdiFrame.h"
 #include "ScriptedMessages.h"
 #include "TestDatabase.h"
 #include "frmHDT.h"
@@ -36,7 +36,7 @@ protected:
     frmHDT* open()
     {
         ++gintOpenChildren;
-        frame.band = true;
+        frame.setToolbarBandVisible(true);
         window = new frmHDT;
         sub = frame.mdiArea()->addSubWindow(window);
         sub->setAttribute(Qt::WA_DeleteOnClose);
@@ -117,7 +117,7 @@ protected:
 
     TestDatabase db;
     ScriptedMessages msgs;
-    test::HdtTestFrame frame;
+    test::FakeMdiFrame frame;
     frmHDT* window = nullptr;
     QMdiSubWindow* sub = nullptr;
 };
@@ -140,7 +140,7 @@ TEST_F(HdtWindowTest, OpeningShowsTheFirstShipsTableWithoutAQuestion)
     EXPECT_EQ(window->findChild<QLineEdit*>("txtIMONo")->text(), "9876543210");
     EXPECT_EQ(window->toolbarMask(), "110000101");
     EXPECT_EQ(frame.masks.last(), "110000101");
-    EXPECT_EQ(frame.panel1, "");
+    EXPECT_EQ(frame.statusPanelText(1), "");
     EXPECT_EQ(hint(), "You can view Hydrostatic Data for a particular ship from here");
     EXPECT_FALSE(window->isDirty());
     expectEditorOverCell(0, false);
@@ -522,9 +522,9 @@ TEST_F(HdtWindowTest, ClosingOffersToSaveAndEndsTheOpenChildrenProtocol)
     EXPECT_EQ(msgs.last().prompt, "Save changes to the Hydrostatic data ?");
     EXPECT_EQ(stored(ship).size(), 5);
     EXPECT_EQ(gintOpenChildren, 0);
-    EXPECT_FALSE(frame.band);
+    EXPECT_FALSE(frame.isToolbarBandVisible());
     EXPECT_EQ(frame.masks.last(), "001001010");
-    EXPECT_EQ(frame.panel1, "Press Ctrl-O to open the Open file box");
+    EXPECT_EQ(frame.statusPanelText(1), "Press Ctrl-O to open the Open file box");
 }
 
 TEST_F(HdtWindowTest, CtrlF4InTheShipComboClosesTheWindow)
@@ -536,7 +536,7 @@ TEST_F(HdtWindowTest, CtrlF4InTheShipComboClosesTheWindow)
     QApplication::processEvents();
     EXPECT_TRUE(frame.mdiArea()->subWindowList().isEmpty());
     EXPECT_EQ(gintOpenChildren, 1);
-    EXPECT_TRUE(frame.band);
+    EXPECT_TRUE(frame.isToolbarBandVisible());
     EXPECT_EQ(msgs.count(), 0);
 }
 

@@ -6,13 +6,14 @@
 
 #include "DataList.h"
 #include "DbError.h"
-#include "PortTestFrame.h"
+#include "FakeMdiFrame.h"
 #include "ScriptedMessages.h"
 #include "TestDatabase.h"
+#include "XPCaption.h"
 #include "frmPortMaster.h"
 #include "mdlGlobalDeclarations.h"
 
-using hg::test::PortTestFrame;
+using hg::test::FakeMdiFrame;
 
 namespace {
 
@@ -46,7 +47,7 @@ protected:
 
     hg::test::TestDatabase db;
     hg::test::ScriptedMessages msgs;
-    PortTestFrame frame;
+    FakeMdiFrame frame;
     frmPortMaster* form = nullptr;
     QLineEdit* name = nullptr;
     QLineEdit* city = nullptr;
@@ -62,7 +63,10 @@ TEST_F(PortMasterTest, OpensWithEveryPortInNameOrderInNewMode)
     open();
     EXPECT_EQ(form->objectName(), QStringLiteral("frmPortMaster"));
     EXPECT_EQ(form->windowTitle(), QStringLiteral("Port Master"));
-    EXPECT_EQ(PortTestFrame::texts(list), (QStringList{"antwerp", "Durban", "Santos"}));
+    const auto* caption = form->findChild<hg::XPCaption*>(QStringLiteral("VXP_PortMaster"));
+    ASSERT_NE(caption, nullptr);
+    EXPECT_EQ(caption->caption(), QStringLiteral("Port Master"));
+    EXPECT_EQ(FakeMdiFrame::texts(list), (QStringList{"antwerp", "Durban", "Santos"}));
     ASSERT_FALSE(frame.masks.isEmpty());
     EXPECT_EQ(frame.masks.last(), QStringLiteral("011001011"));
     // Activation comes last and empties the hint panel.
@@ -79,12 +83,12 @@ TEST_F(PortMasterTest, PickingShowsThePortAndAllowsDelete)
     db.addPort(QStringLiteral("Durban"), QStringLiteral("Durban"), QStringLiteral("South Africa"));
     db.exec(QStringLiteral("INSERT INTO Port (PortName) VALUES ('Lone Rock')"));
     open();
-    ASSERT_TRUE(PortTestFrame::click(list, QStringLiteral("Durban")));
+    ASSERT_TRUE(FakeMdiFrame::click(list, QStringLiteral("Durban")));
     EXPECT_EQ(name->text(), QStringLiteral("Durban"));
     EXPECT_EQ(country->text(), QStringLiteral("South Africa"));
     EXPECT_EQ(frame.masks.last(), QStringLiteral("111001111"));
     // A port stored without city or country shows empty boxes.
-    ASSERT_TRUE(PortTestFrame::click(list, QStringLiteral("Lone Rock")));
+    ASSERT_TRUE(FakeMdiFrame::click(list, QStringLiteral("Lone Rock")));
     EXPECT_EQ(name->text(), QStringLiteral("Lone Rock"));
     EXPECT_EQ(city->text(), QString());
     EXPECT_EQ(country->text(), QString());
@@ -116,7 +120,7 @@ TEST_F(PortMasterTest, NoAndCancelAtTheSaveQuestion)
     for (const Case& c : {Case{hg::vbNo, kUpdate}, Case{hg::vbCancel, kAdd}}) {
         SCOPED_TRACE(c.answer);
         open();
-        ASSERT_TRUE(PortTestFrame::click(list, QStringLiteral("Durban")));
+        ASSERT_TRUE(FakeMdiFrame::click(list, QStringLiteral("Durban")));
         type(name, QStringLiteral("Port Natal"));
         msgs.clear();
         msgs.answer(c.answer);
@@ -139,14 +143,14 @@ TEST_F(PortMasterTest, CancelledUpdateIsAddedByTheNextSave)
 {
     db.addPort(QStringLiteral("Durban"), QStringLiteral("Durban"), QStringLiteral("RSA"));
     open();
-    ASSERT_TRUE(PortTestFrame::click(list, QStringLiteral("Durban")));
+    ASSERT_TRUE(FakeMdiFrame::click(list, QStringLiteral("Durban")));
     type(name, QStringLiteral("  Richards Bay "));
     msgs.answer(hg::vbCancel);
     frame.command("RSave");
     msgs.answer(hg::vbYes);
     frame.command("RSave");
     EXPECT_EQ(msgs.last().prompt, QStringLiteral("One record has been added successfully."));
-    EXPECT_EQ(PortTestFrame::texts(list), (QStringList{"Durban", "Richards Bay"}));
+    EXPECT_EQ(FakeMdiFrame::texts(list), (QStringList{"Durban", "Richards Bay"}));
     EXPECT_EQ(db.scalar(QStringLiteral("SELECT City FROM Port WHERE PortName = 'Richards Bay'")).toString(), QStringLiteral("Durban"));
 }
 
@@ -155,7 +159,7 @@ TEST_F(PortMasterTest, UpdateEmptiesTheBoxesAndWhatFollowsIsAdded)
     const int durban = db.addPort(QStringLiteral("Durban"), QStringLiteral("Durban"), QStringLiteral("RSA"));
     db.addPort(QStringLiteral("Santos"));
     open();
-    ASSERT_TRUE(PortTestFrame::click(list, QStringLiteral("Durban")));
+    ASSERT_TRUE(FakeMdiFrame::click(list, QStringLiteral("Durban")));
     type(city, QStringLiteral(" eThekwini "));
     msgs.answer(hg::vbYes);
     frame.command("RSave");
@@ -172,7 +176,7 @@ TEST_F(PortMasterTest, UpdateEmptiesTheBoxesAndWhatFollowsIsAdded)
     EXPECT_EQ(msgs.messages().at(2).prompt, kAdd);
     EXPECT_EQ(ports(), 3);
     EXPECT_EQ(db.scalar(QStringLiteral("SELECT PortName FROM Port WHERE PortID = ?"), {durban}).toString(), QStringLiteral("Durban"));
-    EXPECT_EQ(PortTestFrame::texts(list), (QStringList{"Durban", "Maputo", "Santos"}));
+    EXPECT_EQ(FakeMdiFrame::texts(list), (QStringList{"Durban", "Maputo", "Santos"}));
 }
 
 TEST_F(PortMasterTest, EnterMovesToTheNextBoxWithoutSaving)
@@ -220,7 +224,7 @@ TEST_F(PortMasterTest, DeleteKeyInTheListRemovesThePortItsShipsAndSurveys)
     db.exec(QStringLiteral("INSERT INTO DraftDetails (DraftID, RecordID, DraftType, \"DateTime\") VALUES (1, 1, 0, 202401010800), (2, 2, 0, 202401010900)"));
     db.exec(QStringLiteral("INSERT INTO DeductionTrans (DraftID, ItemID, Quantity) VALUES (1, 2, 10), (2, 2, 20)"));
     open();
-    ASSERT_TRUE(PortTestFrame::click(list, QStringLiteral("Durban")));
+    ASSERT_TRUE(FakeMdiFrame::click(list, QStringLiteral("Durban")));
 
     msgs.answer(hg::vbNo);
     QTest::keyClick(list, Qt::Key_Delete);
@@ -233,7 +237,7 @@ TEST_F(PortMasterTest, DeleteKeyInTheListRemovesThePortItsShipsAndSurveys)
     QTest::keyClick(list, Qt::Key_Delete);
     ASSERT_EQ(msgs.count(), 3);
     EXPECT_EQ(msgs.last().prompt, QStringLiteral("One record has been deleted successfully."));
-    EXPECT_EQ(PortTestFrame::texts(list), (QStringList{"Antwerp", "Santos"}));
+    EXPECT_EQ(FakeMdiFrame::texts(list), (QStringList{"Antwerp", "Santos"}));
     EXPECT_EQ(db.scalar(QStringLiteral("SELECT count(*) FROM Port WHERE PortID = ?"), {durban}).toInt(), 0);
     EXPECT_EQ(db.scalar(QStringLiteral("SELECT count(*) FROM Ship WHERE ShipID = ?"), {ship}).toInt(), 0);
     EXPECT_EQ(db.scalar(QStringLiteral("SELECT count(*) FROM HydrostaticDataTable WHERE ShipID = ?"), {ship}).toInt(), 0);
@@ -249,14 +253,14 @@ TEST_F(PortMasterTest, DeletedPortLeavesTheListInNameOrder)
 {
     for (const char* p : {"Santos", "Durban", "antwerp", "Bremen", "Cork"}) db.addPort(QString::fromLatin1(p));
     open();
-    ASSERT_TRUE(PortTestFrame::click(list, QStringLiteral("Cork")));
+    ASSERT_TRUE(FakeMdiFrame::click(list, QStringLiteral("Cork")));
     msgs.answer(hg::vbYes);
     frame.command("RDelete");
-    EXPECT_EQ(PortTestFrame::texts(list), (QStringList{"antwerp", "Bremen", "Durban", "Santos"}));
+    EXPECT_EQ(FakeMdiFrame::texts(list), (QStringList{"antwerp", "Bremen", "Durban", "Santos"}));
     type(name, QStringLiteral("Ashdod"));
     msgs.answer(hg::vbYes);
     frame.command("RSave");
-    EXPECT_EQ(PortTestFrame::texts(list), (QStringList{"antwerp", "Ashdod", "Bremen", "Durban", "Santos"}));
+    EXPECT_EQ(FakeMdiFrame::texts(list), (QStringList{"antwerp", "Ashdod", "Bremen", "Durban", "Santos"}));
 }
 
 // Delete acts only on the port picked and shown: not before a pick, not after a save.
@@ -274,7 +278,7 @@ TEST_F(PortMasterTest, DeleteWithoutAPickedPortDeletesNothing)
     }
     EXPECT_EQ(ports(), 2);
 
-    ASSERT_TRUE(PortTestFrame::click(list, QStringLiteral("Durban")));
+    ASSERT_TRUE(FakeMdiFrame::click(list, QStringLiteral("Durban")));
     type(city, QStringLiteral("Durban"));
     msgs.answer(hg::vbYes);
     frame.command("RSave");
@@ -302,16 +306,16 @@ TEST_F(PortMasterTest, BusyDatabaseGivesTheFailureMessagesAndLosesNothing)
     EXPECT_EQ(msgs.last().prompt, QStringLiteral("A serious error has occured while saving the current record.\n\n"
                                                  "Please contact us with the error no. on the titlebar of this dialog box."));
     EXPECT_EQ(msgs.last().style, hg::vbExclamation + hg::vbOKOnly);
-    EXPECT_EQ(PortTestFrame::texts(list), QStringList{"Durban"});
+    EXPECT_EQ(FakeMdiFrame::texts(list), QStringList{"Durban"});
     EXPECT_EQ(name->text(), QStringLiteral("Santos"));
 
-    ASSERT_TRUE(PortTestFrame::click(list, QStringLiteral("Durban")));
+    ASSERT_TRUE(FakeMdiFrame::click(list, QStringLiteral("Durban")));
     msgs.answer(hg::vbYes);
     frame.command("RDelete");
     EXPECT_EQ(msgs.last().title, QStringLiteral("HullGaugeVex-10017"));
     EXPECT_EQ(msgs.last().prompt, QStringLiteral("A serious error has occured while deleting the current record.\n\n"
                                                  "Please contact us with the error no. on the titlebar of this dialog box."));
-    EXPECT_EQ(PortTestFrame::texts(list), QStringList{"Durban"});
+    EXPECT_EQ(FakeMdiFrame::texts(list), QStringList{"Durban"});
 
     hg::gcnDatabase.rollbackTrans();
     EXPECT_EQ(db.scalar(QStringLiteral("SELECT count(*) FROM Port WHERE PortID = ?"), {durban}).toInt(), 1);
@@ -323,7 +327,7 @@ TEST_F(PortMasterTest, BusyDatabaseGivesTheFailureMessagesAndLosesNothing)
     msgs.answer(hg::vbYes);
     frame.command("RSave");
     EXPECT_EQ(msgs.last().prompt, QStringLiteral("One record has been added successfully."));
-    EXPECT_EQ(PortTestFrame::texts(list), (QStringList{"Durban", "Santos"}));
+    EXPECT_EQ(FakeMdiFrame::texts(list), (QStringList{"Durban", "Santos"}));
     EXPECT_EQ(ports(), 2);
 }
 

@@ -1,0 +1,181 @@
+#include "DataListWindow.h"
+
+#include <QCloseEvent>
+
+#include "DataList.h"
+#include "DbError.h"
+#include "MdiFrame.h"
+#include "MsgBox.h"
+#include "mdlGlobalDeclarations.h"
+
+using namespace hg;
+
+const QString DataListWindow::kTitle = QStringLiteral("HullGaugeVex");
+const QString DataListWindow::kContactUs =
+    QStringLiteral("\n\nPlease contact us with the error no. on the titlebar of this dialog box.");
+const QString DataListWindow::kDeleteHint = QStringLiteral("You can press the Delete key to delete this record");
+
+// The data control is a member of the window built after this base: only its address is kept here.
+DataListWindow::DataListWindow(Setup setup, DataControl& control, QWidget* parent)
+    : QWidget(parent), m_setup(std::move(setup)), m_control(control)
+{
+}
+
+void DataListWindow::openDataControl(DataList* list, const QString& recordSource)
+{
+    m_list = list;
+    m_control.setConnectionString(gcnDatabase.connectionString());
+    m_control.setRecordSource(recordSource);
+    m_control.refresh();
+    m_list->setRowSource(m_control.recordset(), m_setup.listField, m_setup.keyColumn);
+}
+
+void DataListWindow::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    // Centred once it sits in its frame window.
+    if (!m_centred) {
+        m_centred = true;
+        CenterForm(this);
+    }
+}
+
+void DataListWindow::Form_Activate()
+{
+    if (MdiFrame* frame = mainFrame()) frame->SetMDIToolbar(m_toolbarMask);
+    setHint(QString());
+}
+
+void DataListWindow::setMask(const QString& mask)
+{
+    m_toolbarMask = mask;
+    if (MdiFrame* frame = mainFrame()) frame->SetMDIToolbar(mask);
+}
+
+void DataListWindow::setHint(const QString& hint)
+{
+    if (MdiFrame* frame = mainFrame()) frame->setStatusPanelText(1, hint);
+}
+
+void DataListWindow::leaveEditMode()
+{
+    m_editMode = 0;
+    m_pickedId = QVariant();
+    if (!m_list) return;
+    const QSignalBlocker block(m_list);
+    m_list->setCurrentRow(-1);
+}
+
+void DataListWindow::startNew()
+{
+    leaveEditMode();
+    setMask(m_setup.newMask);
+    clearBoxes();
+}
+
+void DataListWindow::pickListedRow()
+{
+    if (!m_list) return;
+    const QVariant id = m_list->boundValue();
+    Recordset& rs = m_control.recordset();
+    if (!id.isValid() || !rs.isOpen()) return;
+    try {
+        if (!rs.find(m_setup.keyColumn, FindOp::Equal, id, FindStart::First)) return;
+        m_editMode = 1;
+        m_pickedId = id;
+        setMask(m_setup.pickedMask);
+        showRow(rs);
+    } catch (const DbError&) {
+        // The list and the recordset disagree only while they are refilled; nothing to show.
+    }
+}
+
+void DataListWindow::moveToPicked()
+{
+    if (!m_control.recordset().find(m_setup.keyColumn, FindOp::Equal, m_pickedId, FindStart::First))
+        throw DbError(dberr::kNoCurrentRecord, m_setup.missingRow);
+}
+
+int DataListWindow::askSave()
+{
+    return MsgBox(m_editMode == 1 ? QStringLiteral("Are you sure to update the current record ?")
+                                  : QStringLiteral("Are you sure you want to add a new record ?"),
+                  vbYesNoCancel + vbQuestion, kTitle);
+}
+
+void DataListWindow::cancelPendingChange()
+{
+    Recordset& rs = m_control.recordset();
+    if (rs.isOpen() && rs.isEditing()) rs.cancelUpdate();
+}
+
+int DataListWindow::writeAndRefill()
+{
+    Recordset& rs = m_control.recordset();
+    const bool updating = m_editMode == 1;
+    // The picked row, wherever the recordset stands now.
+    if (updating)
+        moveToPicked();
+    else
+        rs.addNew();
+    writeRow(rs);
+    rs.update();
+    rs.requery();
+    m_list->refill();
+    clearBoxes();
+    MsgBox(updating ? QStringLiteral("One record has been updated successfully.")
+                    : QStringLiteral("One record has been added successfully."),
+           vbExclamation + vbOKOnly, kTitle);
+    return 1;
+}
+
+int DataListWindow::saveFailed()
+{
+    // A refused row is not left pending: the next move would try to write it again.
+    try {
+        cancelPendingChange();
+    } catch (...) {
+    }
+    MsgBox(QStringLiteral("A serious error has occured while saving the current record.") + kContactUs,
+           vbExclamation + vbOKOnly, QStringLiteral("HullGaugeVex-10016"));
+    return 10016;
+}
+
+int DataListWindow::deletePicked(const QString& nothingPicked, const QString& question, int defaultButton)
+{
+    // Only the row picked in the list and shown in the boxes is ever deleted.
+    if (m_editMode != 1 || !m_pickedId.isValid()) {
+        MsgBox(nothingPicked, vbExclamation + vbOKOnly, kTitle);
+        return 0;
+    }
+    if (MsgBox(question, vbYesNo + vbQuestion + defaultButton, kTitle) != vbYes) return 0;
+    try {
+        Recordset& rs = m_control.recordset();
+        moveToPicked();
+        // Refused while drafts still hold quantities of a deduction item.
+        rs.deleteCurrent();
+        rs.requery();
+        rs.sort(m_setup.sortColumn);
+        m_list->refill();
+        clearBoxes();
+        MsgBox(QStringLiteral("One record has been deleted successfully."), vbExclamation + vbOKOnly, kTitle);
+    } catch (...) {
+        MsgBox(QStringLiteral("A serious error has occured while deleting the current record.") + kContactUs,
+               vbExclamation + vbOKOnly, QStringLiteral("HullGaugeVex-10017"));
+        return 10017;
+    }
+    leaveEditMode();
+    setMask(m_setup.newMask);
+    return 1;
+}
+
+void DataListWindow::closeEvent(QCloseEvent* event)
+{
+    if (!m_unloaded) {
+        m_unloaded = true;
+        Form_Unload();
+    }
+    event->accept();
+}
+
+void DataListWindow::Form_Unload() { DataEntryWindowClosed(this, true); }

@@ -1,0 +1,92 @@
+#pragma once
+
+#include <QVariant>
+#include <QWidget>
+
+#include "DataControl.h"
+
+namespace hg {
+class DataList;
+}
+
+// What the port and deduction-item windows share: a data control whose rows a data-bound list
+// shows, one row picked from the list at a time, the picked row saved or deleted, and the window's
+// part in the main window's toolbar and hint protocol.
+class DataListWindow : public QWidget {
+    Q_OBJECT
+public:
+    // How a window names its rows: the masks it sends and the columns it works by.
+    struct Setup {
+        QString newMask;        // opening, New, after a deletion
+        QString pickedMask;     // a row picked in the list
+        QString keyColumn;      // the list's bound column
+        QString listField;      // what the list shows
+        QString sortColumn;     // the order after a deletion
+        QString missingRow;     // why a picked row can no longer be written
+    };
+
+    // Commands of the main window. Each returns 1 when done, 0 when the user stopped it or there
+    // was nothing to do, or the window's failure number.
+    Q_INVOKABLE virtual int RNew() = 0;
+    Q_INVOKABLE virtual int RSave() = 0;
+    Q_INVOKABLE virtual int RDelete() = 0;
+    Q_INVOKABLE void Form_Activate();
+
+    int EditMode() const { return m_editMode; }
+    QString ToolbarMask() const { return m_toolbarMask; }
+
+protected:
+    DataListWindow(Setup setup, hg::DataControl& control, QWidget* parent);
+
+    // Fills the boxes from the picked row, writes the boxes into the row being saved, empties them.
+    virtual void showRow(hg::Recordset& rs) = 0;
+    virtual void writeRow(hg::Recordset& rs) = 0;
+    virtual void clearBoxes() = 0;
+
+    // Opens the data control on `recordSource` and fills the list from it. Throws DbError.
+    void openDataControl(hg::DataList* list, const QString& recordSource);
+    // The list's click: searches the data control for the list's bound value and shows that row.
+    void pickListedRow();
+
+    void setMask(const QString& mask);
+    void setHint(const QString& hint);
+    // New mode: Save adds, Delete has nothing picked, and the list shows no pick.
+    void leaveEditMode();
+    void startNew();
+
+    // The save question for the current mode; the answer.
+    int askSave();
+    // Cancel at the save question: a change pending in the recordset is dropped.
+    void cancelPendingChange();
+    // Yes at the save question: adds or updates the row, refills the list, empties the boxes and
+    // says so. Returns 1. Throws on failure.
+    int writeAndRefill();
+    // A failed save: no refused row is left pending; the failure notice; its number.
+    int saveFailed();
+    // Deletes the picked row after the question; the notice, the new mode and mask. Returns 1
+    // when deleted, 0 when nothing was picked or the answer was No, or the failure number.
+    int deletePicked(const QString& nothingPicked, const QString& question, int defaultButton);
+
+    void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    void Form_Unload();
+
+    static const QString kTitle;
+    static const QString kContactUs;
+    static const QString kDeleteHint;
+
+    qint32 m_editMode = 0;
+
+private:
+    // Moves the recordset to the picked row; throws when it is gone.
+    void moveToPicked();
+
+    Setup m_setup;
+    hg::DataControl& m_control;
+    hg::DataList* m_list = nullptr;
+    QString m_toolbarMask;
+    // Key of the row picked in the list and shown; Delete acts on nothing else.
+    QVariant m_pickedId;
+    bool m_centred = false;
+    bool m_unloaded = false;
+};
