@@ -125,8 +125,9 @@ bool frmDeductionMaster::eventFilter(QObject* watched, QEvent* event)
                 RSave();
                 return true;
             }
-            // The box still gets its Delete afterwards, as it would erase a character.
-            if (key->key() == Qt::Key_Delete) RDelete();
+            // The box still gets its Delete afterwards, as it would erase a character. While a new
+            // name is typed nothing is picked, so the key only edits the text.
+            if (key->key() == Qt::Key_Delete && EditMode() == 1) RDelete();
         } else if (watched == dlstItemMaster && key->key() == Qt::Key_Delete) {
             RDelete();
             return true;

@@ -149,6 +149,14 @@ TEST_F(DeductionMasterTest, DeleteKeyInTheItemBoxAsks)
     EXPECT_EQ(items(QStringLiteral("Provisions")), 0);
     EXPECT_TRUE(item->text().isEmpty());
     EXPECT_EQ(frame.masks.last(), QStringLiteral("011111011"));
+
+    // Typing a new name: Delete edits the text and asks nothing.
+    const int before = msgs.count();
+    QTest::keyClicks(item, QStringLiteral("Sludge"));
+    item->setCursorPosition(0);
+    QTest::keyClick(item, Qt::Key_Delete);
+    EXPECT_EQ(msgs.count(), before);
+    EXPECT_EQ(item->text(), QStringLiteral("ludge"));
 }
 
 TEST_F(DeductionMasterTest, FirstDeletionSortsTheListByName)
@@ -178,11 +186,12 @@ TEST_F(DeductionMasterTest, DeleteWithoutAPickedItemDeletesNothing)
 {
     open();
     QTest::mouseClick(item, Qt::LeftButton);
-    QTest::keyClick(item, Qt::Key_Delete);
+    QTest::keyClick(item, Qt::Key_Delete);  // only edits the new name
+    EXPECT_EQ(msgs.count(), 0);
     list->setFocus();
     QTest::keyClick(list, Qt::Key_Delete);
     frame.command("RDelete");
-    ASSERT_EQ(msgs.count(), 3);
+    ASSERT_EQ(msgs.count(), 2);
     for (const auto& m : msgs.messages()) EXPECT_EQ(m.prompt, kNothingPicked);
 
     ASSERT_TRUE(FakeMdiFrame::click(list, QStringLiteral("Ballast")));
