@@ -474,6 +474,10 @@ TEST_F(HdtWindowTest, DeleteRemovesTheWholeStoredTableAtOnce)
                                   "Are you sure to continue ?");
     EXPECT_EQ(msgs.last().style, vbYesNo + vbQuestion + vbDefaultButton2);
 
+    // A text typed over the ship's name names no ship: the table shown is still the one deleted.
+    ships()->lineEdit()->setFocus();
+    QTest::keyClick(ships()->lineEdit(), Qt::Key_Backspace);
+    EXPECT_EQ(window->currentShipID(), ship);
     msgs.answer(vbYes);
     ASSERT_TRUE(QMetaObject::invokeMethod(window, "RDelete"));
     EXPECT_TRUE(stored(ship).isEmpty());
