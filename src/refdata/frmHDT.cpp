@@ -368,7 +368,8 @@ int frmHDT::RDelete()
                vbYesNo + vbQuestion + vbDefaultButton2, kTitle) != vbYes)
         return 0;
     try {
-        gcnDatabase.execute(QStringLiteral("DELETE FROM HydrostaticDataTable WHERE ShipID = ?"), {dcbShipName->boundValue()});
+        // The ship shown, also while the combo holds a text that names no ship.
+        gcnDatabase.execute(QStringLiteral("DELETE FROM HydrostaticDataTable WHERE ShipID = ?"), {CurrentShipID});
         sendMask(QStringLiteral("110000001"));
         if (rsHDT.isOpen()) rsHDT.requery();
     } catch (const DbError&) {

@@ -9,6 +9,7 @@
 #include "FlexGrid.h"
 #include "HdtColumn.h"
 #include "MsgBox.h"
+#include "TooLargeNumber.h"
 #include "frmHDT.h"
 
 namespace hg {
@@ -92,30 +93,25 @@ void frmHDT::txtGridTextbox_Validate(bool& cancel)
     const QString text = txtGridTextbox->text().trimmed();
     if (text.isEmpty()) return;
     const HdtColumn& column = HdtColumn::at(fgrdInsertHD->col());
+    const auto refuse = [&](const QString& prompt, const QString& title) {
+        MsgBox(prompt, vbOKOnly + vbExclamation, title);
+        txtGridTextbox->clear();
+        cancel = true;
+    };
+    const QString seriousError = QStringLiteral("A serious error has occured while saving the current record.\n\n"
+                                                "Please contact us with the error no. on the titlebar of this dialog box.");
     try {
         const OptDecimal v = Decimal::parse(text);
-        if (!v) {
-            MsgBox(QStringLiteral("Invalid value. Only numbers are allowed."), vbOKOnly + vbExclamation, kFieldTitle);
-            txtGridTextbox->clear();
-            cancel = true;
-            return;
-        }
+        // A number too large for the decimal type cannot be compared with the bounds.
+        if (!v && isTooLargeNumber(text)) return refuse(seriousError, QStringLiteral("HullGaugeVex-10008"));
+        if (!v) return refuse(QStringLiteral("Invalid value. Only numbers are allowed."), kFieldTitle);
         // The range is tested on the value as it will be kept.
         const Decimal rounded = v->round(column.editorDecimals);
-        if (!(column.lower < rounded && rounded < column.upper)) {
-            MsgBox(column.rangeMessage, vbOKOnly + vbExclamation, kFieldTitle);
-            txtGridTextbox->clear();
-            cancel = true;
-            return;
-        }
+        if (!(column.lower < rounded && rounded < column.upper)) return refuse(column.rangeMessage, kFieldTitle);
         txtGridTextbox->setText(rounded.toString());
         IsRowPending = true;
     } catch (const DecimalError&) {
-        MsgBox(QStringLiteral("A serious error has occured while saving the current record.\n\n"
-                              "Please contact us with the error no. on the titlebar of this dialog box."),
-               vbOKOnly + vbExclamation, QStringLiteral("HullGaugeVex-10008"));
-        txtGridTextbox->clear();
-        cancel = true;
+        refuse(seriousError, QStringLiteral("HullGaugeVex-10008"));
     }
 }
 

@@ -276,6 +276,19 @@ int frmShipParticulars::Save()
     }
 }
 
+int frmShipParticulars::saveAndRelist()
+{
+    if (Save() == 10088) {
+        saveFailedNotice(QStringLiteral("HullGaugeVex-10088"));
+        return 10088;
+    }
+    rsShip.requery();
+    FillShipNames();
+    // By its ShipID, not its name: another ship may bear the same name.
+    locateShip(m_savedShipId);
+    return 1;
+}
+
 int frmShipParticulars::RSave()
 {
     try {
@@ -309,14 +322,7 @@ int frmShipParticulars::RSave()
             m_isDirty = false;
             return 0;
         }
-        if (Save() == 10088) {
-            saveFailedNotice(QStringLiteral("HullGaugeVex-10088"));
-            return 10088;
-        }
-        rsShip.requery();
-        FillShipNames();
-        // By its ShipID, not its name: another ship may bear the same name.
-        locateShip(m_savedShipId);
+        if (saveAndRelist() == 10088) return 10088;
         MsgBox(wasExisting ? QStringLiteral("One record has been updated successfully.")
                            : QStringLiteral("One record has been saved successfully."),
                vbExclamation, kTitle);
@@ -339,15 +345,9 @@ int frmShipParticulars::RNew()
                 MsgBox(m_validationMsg, vbExclamation, kTitle);
                 return 0;
             }
-            if (MsgBox(QStringLiteral("Are you sure to update the current record ?"), vbYesNo + vbQuestion, kTitle) == vbYes) {
-                if (Save() == 10088) {
-                    saveFailedNotice(QStringLiteral("HullGaugeVex-10088"));
-                    return 10088;
-                }
-                rsShip.requery();
-                FillShipNames();
-                locateShip(m_savedShipId);
-            }
+            if (MsgBox(QStringLiteral("Are you sure to update the current record ?"), vbYesNo + vbQuestion, kTitle) == vbYes &&
+                saveAndRelist() == 10088)
+                return 10088;
         }
         sendMask(kMaskNew);
         m_isExistingRecord = 0;

@@ -73,6 +73,8 @@ private:
     // Makes the ship with `shipId` the current row; false when it is gone.
     bool locateShip(const QVariant& shipId);
     void saveFailedNotice(const QString& title);
+    // Save, then the list again with the saved ship as the current row; on 10088 its notice is shown.
+    int saveAndRelist();
 
     void validateField(const NumericRule& rule, bool& cancel);
     void initValidation();

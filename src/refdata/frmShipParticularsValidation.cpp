@@ -3,6 +3,7 @@
 
 #include "LeaveValidation.h"
 #include "MsgBox.h"
+#include "TooLargeNumber.h"
 #include "frmShipParticulars.h"
 #include "mdlGlobalDefinitions.h"
 
@@ -11,15 +12,6 @@ namespace hg {
 namespace {
 
 const QString kTitle = QStringLiteral("Ship Particulars");
-
-// A text that fails to read only because of its magnitude still has the shape of a number.
-bool isTooLargeNumber(const QString& text)
-{
-    QString shape = text;
-    for (QChar& c : shape)
-        if (c.isDigit()) c = QLatin1Char('0');
-    return Decimal::parse(shape).has_value();
-}
 
 QString invalidValue(const QString& what)
 {

@@ -231,6 +231,7 @@ struct Refusal {
     const char* input;
     const char* message;  // nullptr: accepted, then `kept` is the editor's text
     const char* kept;
+    const char* title = "Hydrostatic Data Table";
 };
 
 class HdtValidationTest : public HdtWindowTest, public ::testing::WithParamInterface<Refusal> {};
@@ -246,7 +247,7 @@ TEST_P(HdtValidationTest, EachColumnChecksItsOwnBounds)
     if (c.message) {
         ASSERT_EQ(msgs.count(), 1);
         EXPECT_EQ(msgs.last().prompt, c.message);
-        EXPECT_EQ(msgs.last().title, "Hydrostatic Data Table");
+        EXPECT_EQ(msgs.last().title, c.title);
         EXPECT_EQ(msgs.last().style, vbOKOnly + vbExclamation);
         EXPECT_EQ(editor()->text(), "");
         EXPECT_EQ(entryGrid()->col(), c.col);
@@ -269,6 +270,11 @@ INSTANTIATE_TEST_SUITE_P(
         Refusal{1, "20000.0005", nullptr, "20000"},
         Refusal{2, "-1", "Value of TPC can only be a positive number  greater than 0 and less than 10000.", nullptr},
         Refusal{3, "1e3", "Invalid value. Only numbers are allowed.", nullptr},
+        // Beyond the decimal type: the value cannot be compared with the bounds.
+        Refusal{3, "1000000000000000000000000000000",
+                "A serious error has occured while saving the current record.\n\n"
+                "Please contact us with the error no. on the titlebar of this dialog box.",
+                nullptr, "HullGaugeVex-10008"},
         Refusal{4, "-1000", "Value of LCB can only be a positive number  greater than -1000 and less than 1000.", nullptr},
         Refusal{4, "-999.9994", nullptr, "-999.999"},
         Refusal{5, "10000", "Value of LCF can only be a positive number  greater than -10000 and less than 10000.", nullptr},
@@ -468,6 +474,10 @@ TEST_F(HdtWindowTest, DeleteRemovesTheWholeStoredTableAtOnce)
                                   "Are you sure to continue ?");
     EXPECT_EQ(msgs.last().style, vbYesNo + vbQuestion + vbDefaultButton2);
 
+    // A text typed over the ship's name names no ship: the table shown is still the one deleted.
+    ships()->lineEdit()->setFocus();
+    QTest::keyClick(ships()->lineEdit(), Qt::Key_Backspace);
+    EXPECT_EQ(window->currentShipID(), ship);
     msgs.answer(vbYes);
     ASSERT_TRUE(QMetaObject::invokeMethod(window, "RDelete"));
     EXPECT_TRUE(stored(ship).isEmpty());
