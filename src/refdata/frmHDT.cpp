@@ -223,12 +223,17 @@ void frmHDT::OpenShipList()
 void frmHDT::dcbShipName_Change()
 {
     // Text that names no ship (typing in progress) and the ship already shown change nothing.
+    if (m_revertingShip) return;
     const QVariant picked = dcbShipName->boundValue();
     if (!picked.isValid() || picked.isNull()) return;
     if (!IsOpening && rsHDT.isOpen() && picked.toInt() == CurrentShipID) return;
 
-    if (!IsOpening && IsDirty) {
-        if (MsgBox(kSaveQuestion, vbYesNo + vbQuestion, kTitle) == vbYes) RSave(false);
+    if (!IsOpening && IsDirty && MsgBox(kSaveQuestion, vbYesNo + vbQuestion, kTitle) == vbYes && RSave(false) != 1) {
+        // The save the user asked for did not go through: stay on the ship, keep its changes.
+        m_revertingShip = true;
+        dcbShipName->setBoundValue(CurrentShipID);
+        m_revertingShip = false;
+        return;
     }
     CurrentShipID = picked.toInt();
     if (!rsShip.find(QStringLiteral("ShipID"), FindOp::Equal, CurrentShipID, FindStart::First)) return;
@@ -393,15 +398,20 @@ int frmHDT::RNew()
     return 1;
 }
 
-void frmHDT::RClose()
+bool frmHDT::RClose()
 {
-    if (IsDirty && MsgBox(kSaveQuestion, vbYesNo + vbQuestion, kTitle) == vbYes) RSave(false);
+    if (IsDirty && MsgBox(kSaveQuestion, vbYesNo + vbQuestion, kTitle) == vbYes) return RSave(false) == 1;
+    return true;
 }
 
 void frmHDT::closeEvent(QCloseEvent* event)
 {
     if (!m_unloaded) {
-        RClose();
+        // A save that was asked for and failed keeps the window, so no entered row is lost.
+        if (!RClose()) {
+            event->ignore();
+            return;
+        }
         m_unloaded = true;
         DataEntryWindowClosed(this);
     }

@@ -30,7 +30,8 @@ public:
     Q_INVOKABLE int RNew();
     Q_INVOKABLE void Form_Activate();
     // Offers to save unsaved changes; cannot refuse the closing.
-    void RClose();
+    // Offers to save a changed table; false when the user asked to save and it did not go through.
+    bool RClose();
 
     // State, for the window's readers.
     const GridArray& hdtArray() const { return HDTArray; }
@@ -104,6 +105,7 @@ private:
     bool IsOpening = false;
     QString ToolbarMask;
     bool m_unloaded = false;
+    bool m_revertingShip = false;
     bool m_centred = false;
 };
 

@@ -508,6 +508,38 @@ TEST_F(HdtWindowTest, ARefusedSaveLeavesTheStoredRowsAndTheWindowAsTheyWere)
     EXPECT_EQ(frame.masks, masks);
 }
 
+TEST_F(HdtWindowTest, AFailedSaveOnShipChangeOrClosingKeepsTheChanges)
+{
+    const int first = db.addWorkedExampleShip(QStringLiteral("MV First"));
+    db.addWorkedExampleShip(QStringLiteral("MV Second"));
+    db.exec(QStringLiteral("CREATE TRIGGER refuse BEFORE INSERT ON HydrostaticDataTable WHEN NEW.TMD = 7.25 "
+                           "BEGIN SELECT RAISE(ABORT, 'refused'); END"));
+    open();
+    typeRow(kNewRow);
+    msgs.answer(vbYes);
+    ships()->setCurrentIndex(1);
+    EXPECT_EQ(msgs.count(), 2);  // the question, then the refusal
+    EXPECT_EQ(window->currentShipID(), first);
+    EXPECT_EQ(ships()->currentText(), "MV First");
+    EXPECT_EQ(window->rowCount(), 5);
+    EXPECT_TRUE(window->isDirty());
+    EXPECT_EQ(stored(first).size(), 4);
+
+    msgs.answer(vbYes);
+    sub->close();
+    QApplication::processEvents();
+    EXPECT_EQ(frame.mdiArea()->subWindowList().size(), 1);
+    EXPECT_EQ(gintOpenChildren, 1);
+    EXPECT_EQ(window->rowCount(), 5);
+
+    // No at the question closes and discards, as before.
+    msgs.answer(vbNo);
+    sub->close();
+    QApplication::processEvents();
+    EXPECT_TRUE(frame.mdiArea()->subWindowList().isEmpty());
+    EXPECT_EQ(gintOpenChildren, 0);
+}
+
 TEST_F(HdtWindowTest, ASaveFromTheToolbarAddsThePendingEntryRow)
 {
     const int ship = db.addWorkedExampleShip();
