@@ -1,5 +1,6 @@
 #include <QApplication>
 
+#include "MdiIcons.h"
 #include "QtMessageService.h"
 #include "mdlGlobalDeclarations.h"
 #include "mdlMain.h"
@@ -7,6 +8,8 @@
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
+    // The program's own picture on every window's caption, not the toolkit's.
+    QApplication::setWindowIcon(hg::MdiIcon(QStringLiteral("ShipParticulars")));
     hg::QtMessageService messages;
     hg::setMessageService(&messages);
     if (!hg::Main(QCoreApplication::applicationDirPath())) return 0;
