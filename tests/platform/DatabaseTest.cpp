@@ -43,6 +43,15 @@ void addSurvey(TestDatabase& db, int recordId, int shipId, int portId)
     }
 }
 
+// One port, one ship registered there, and survey 1 of that ship in that port.
+std::pair<int, int> shipWithSurvey(TestDatabase& db)
+{
+    const int port = db.addPort(QStringLiteral("A"));
+    const int ship = db.addWorkedExampleShip(QStringLiteral("S"), port);
+    addSurvey(db, 1, ship, port);
+    return {port, ship};
+}
+
 int count(TestDatabase& db, const char* table)
 {
     return db.scalar(QStringLiteral("SELECT count(*) FROM %1").arg(QLatin1String(table))).toInt();
@@ -86,9 +95,7 @@ TEST(Schema, DeletingAPortRemovesItsShipsAndSurveys)
 TEST(Schema, DeletingASurveyOrADraftRemovesWhatBelongsToIt)
 {
     TestDatabase db;
-    const int port = db.addPort(QStringLiteral("A"));
-    const int ship = db.addWorkedExampleShip(QStringLiteral("S"), port);
-    addSurvey(db, 1, ship, port);
+    const auto [port, ship] = shipWithSurvey(db);
     db.exec(QStringLiteral("DELETE FROM DraftDetails WHERE DraftID = 11"));
     EXPECT_EQ(count(db, "DeductionTrans"), 2);
     db.exec(QStringLiteral("DELETE FROM DraftParticulars WHERE RecordID = 1"));
@@ -105,9 +112,7 @@ TEST(Schema, DeletingASurveyOrADraftRemovesWhatBelongsToIt)
 TEST(Schema, RefusalsComeBackAsNumbers)
 {
     TestDatabase db;
-    const int port = db.addPort(QStringLiteral("A"));
-    const int ship = db.addWorkedExampleShip(QStringLiteral("S"), port);
-    addSurvey(db, 1, ship, port);
+    const auto [port, ship] = shipWithSurvey(db);
     Connection c;
     c.open(db.connectionString());
     // Same ship, voyage and port (voyage compared without case).
@@ -132,9 +137,7 @@ TEST(Schema, RefusalsComeBackAsNumbers)
 TEST(Schema, DateTimeReadsBackAsTwelveDigits)
 {
     TestDatabase db;
-    const int port = db.addPort(QStringLiteral("A"));
-    const int ship = db.addWorkedExampleShip(QStringLiteral("S"), port);
-    addSurvey(db, 1, ship, port);
+    const auto [port, ship] = shipWithSurvey(db);
     Connection c;
     c.open(db.connectionString());
     // Written as a decimal (it is one in the program), read back as its twelve digits.
