@@ -2,6 +2,8 @@
 
 #include "ChildOpener.h"
 #include "frmDeductionMaster.h"
+#include "frmHGDispatch.h"
+#include "frmHullGauge.h"
 #include "frmHDT.h"
 #include "frmPortMaster.h"
 #include "frmShipParticulars.h"
@@ -12,8 +14,7 @@ QWidget* OpenShipParticulars() { return OpenDataEntryWindow<frmShipParticulars>(
 QWidget* OpenHDT() { return OpenDataEntryWindow<frmHDT>(QStringLiteral("frmHDT")); }
 QWidget* OpenPortMaster() { return OpenDataEntryWindow<frmPortMaster>(QStringLiteral("frmPortMaster")); }
 QWidget* OpenDeductionMaster() { return OpenDataEntryWindow<frmDeductionMaster>(QStringLiteral("frmDeductionMaster")); }
-// The survey windows are not built yet: their items show nothing.
-QWidget* OpenHullGauge() { return nullptr; }
-QWidget* OpenHGDispatch() { return nullptr; }
+QWidget* OpenHullGauge() { return OpenDataEntryWindow<frmHullGauge>(QStringLiteral("frmHullGauge")); }
+QWidget* OpenHGDispatch() { return OpenDataEntryWindow<frmHGDispatch>(QStringLiteral("frmHGDispatch")); }
 
 }  // namespace hg

@@ -1,0 +1,52 @@
+#pragma once
+
+#include "SurveyWindow.h"
+
+class QGroupBox;
+
+namespace hg {
+
+// The discharging survey window: the survey window with the discharging survey's own figures
+// (the bill-of-lading quantity and assumed constant, the cargo discharged and remaining on
+// board, the constant from the final draft).
+class frmHGDispatch : public SurveyWindow {
+    Q_OBJECT
+public:
+    explicit frmHGDispatch(QWidget* parent = nullptr);
+
+protected:
+    QString formName() const override { return QStringLiteral("frmHGDispatch"); }
+    QString windowCaption() const override { return QStringLiteral("Draft Survey-[Discharging]"); }
+    QString settingsSection() const override { return QStringLiteral("Draft Survey Discharging"); }
+    bool isLoading() const override { return false; }
+    QWidget* buildInitialFrame(QWidget* parent) override;
+    void buildDailyFrame(QWidget* frame, QGridLayout* dailyGrid) override;
+    QWidget* buildFinalFrame(QWidget* parent) override;
+    void resetKindControls() override;
+    QList<QLineEdit*> keptOnClear() const override { return {txtAssumedConstant, txtBLQty}; }
+    void showKindFrames(int tabIndex) override;
+    bool closesOnCtrlF4Anywhere() const override { return true; }
+    bool refreshesDatesOnDailyTab() const override { return true; }
+    int deductionDecimals() const override { return 3; }
+    QString deductionRangeLine() const override
+    {
+        return QStringLiteral("Value of deduction can be greater than  0 and less than 100000.");
+    }
+
+    // Initial tab.
+    QGroupBox* fmeAssumedConstant = nullptr;
+    QLineEdit* txtAssumedConstant = nullptr;
+    QLineEdit* txtBLQty = nullptr;
+    // Daily tab.
+    QLineEdit* txtTotCargoDischarged = nullptr;
+    QLineEdit* txtBLQtyAtLoadPort = nullptr;
+    QLineEdit* txtPrevDischargedCargo = nullptr;
+    QLineEdit* txtLastDischargedCargo = nullptr;
+    QLineEdit* txtTolCargoOnboard = nullptr;
+    // Final tab.
+    QGroupBox* fmeConstant = nullptr;
+    QLineEdit* txtConstant = nullptr;
+    QLineEdit* txtFinTotCargoDis = nullptr;
+};
+
+}  // namespace hg

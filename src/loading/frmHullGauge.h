@@ -1,0 +1,51 @@
+#pragma once
+
+#include "SurveyWindow.h"
+
+class QGroupBox;
+
+namespace hg {
+
+// The loading survey window: the survey window with the loading survey's own figures (the
+// constant from the initial draft, the cargo on board, loaded and still to load).
+class frmHullGauge : public SurveyWindow {
+    Q_OBJECT
+public:
+    explicit frmHullGauge(QWidget* parent = nullptr);
+
+protected:
+    QString formName() const override { return QStringLiteral("frmHullGauge"); }
+    QString windowCaption() const override { return QStringLiteral("Draft Survey-[Loading]"); }
+    QString settingsSection() const override { return QStringLiteral("Draft Survey Loading"); }
+    bool isLoading() const override { return true; }
+    QWidget* buildInitialFrame(QWidget* parent) override;
+    void buildDailyFrame(QWidget* frame, QGridLayout* dailyGrid) override;
+    QWidget* buildFinalFrame(QWidget* parent) override;
+    void resetKindControls() override;
+    QList<QLineEdit*> keptOnClear() const override { return {}; }
+    void showKindFrames(int tabIndex) override;
+    bool closesOnCtrlF4Anywhere() const override { return false; }
+    bool refreshesDatesOnDailyTab() const override { return false; }
+    int deductionDecimals() const override { return 4; }
+    QString deductionRangeLine() const override
+    {
+        return QStringLiteral("Value of deduction can be  greater than 0 and less than 100000.");
+    }
+
+    // Initial tab.
+    QGroupBox* fmeInitNetDisp = nullptr;
+    QLineEdit* txtInitNetDisp = nullptr;
+    QLineEdit* txtConstant = nullptr;
+    // Daily tab.
+    QLineEdit* txtCargoIntendedToLoad = nullptr;
+    QLineEdit* txtTotCargoOnboard = nullptr;
+    QLineEdit* txtPrevLoadedCargo = nullptr;
+    QLineEdit* txtLastLoadedCargo = nullptr;
+    QLineEdit* txtBalCargoToLoad = nullptr;
+    // Final tab.
+    QGroupBox* fmeFinalNetDisp = nullptr;
+    QLineEdit* txtFinalNetDisp = nullptr;
+    QLineEdit* txtTotCargoLoaded = nullptr;
+};
+
+}  // namespace hg

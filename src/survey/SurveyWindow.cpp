@@ -1,0 +1,440 @@
+// State, opening, ship, voyage and port selection, the keyboard and closing of a survey window.
+#include "SurveyWindow.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMdiSubWindow>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTabBar>
+#include <QTimer>
+
+#include "DataCombo.h"
+#include "DbError.h"
+#include "FlexGrid.h"
+#include "LeaveValidation.h"
+#include "MdiFrame.h"
+#include "MsgBox.h"
+#include "Settings.h"
+#include "StatusCodes.h"
+#include "clsHydrostaticData.h"
+#include "mdlGlobalDeclarations.h"
+
+namespace hg {
+
+namespace {
+
+QString failureText(const std::exception& e)
+{
+    if (const auto* db = dynamic_cast<const DbError*>(&e)) return db->description();
+    return QString::fromLocal8Bit(e.what());
+}
+
+}  // namespace
+
+SurveyWindow::SurveyWindow(QWidget* parent) : QWidget(parent) {}
+
+SurveyWindow::~SurveyWindow() = default;
+
+void SurveyWindow::initialize()
+{
+    buildControls();
+    connect(dcbShip, &DataCombo::changed, this, &SurveyWindow::dcbShip_Change);
+    connect(dcbVoyageID, &DataCombo::changed, this, &SurveyWindow::dcbVoyageID_Change);
+    connect(dcbPort, &DataCombo::changed, this, &SurveyWindow::dcbPort_Change);
+    connect(cmdGetDrafts, &QPushButton::clicked, this, &SurveyWindow::cmdGetDrafts_Click);
+    connect(cmdCalculate, &QPushButton::clicked, this, &SurveyWindow::cmdCalculate_Click);
+    connect(cmdNewDailyDraft, &QPushButton::clicked, this, &SurveyWindow::cmdNewDailyDraft_Click);
+    connect(sstHullGauge, &QTabBar::currentChanged, this, [this](int index) {
+        const int left = m_currentTab;
+        m_currentTab = index;
+        sstHullGauge_Click(static_cast<qint16>(left));
+    });
+    connect(txtCargo, &QLineEdit::textChanged, this, &SurveyWindow::txtCargo_Change);
+    connect(chkInitListCorrection, &QCheckBox::toggled, this, [this] { chkListCorrection_Click(kInitial); });
+    connect(chkDailyListCorrection, &QCheckBox::toggled, this, [this] { chkListCorrection_Click(kDaily); });
+    connect(chkFinalListCorrection, &QCheckBox::toggled, this, [this] { chkListCorrection_Click(kFinal); });
+    LeaveValidation::attach(dcbShip, [this](bool& cancel) { dcbShip_Validate(cancel); });
+    // As the window is designed: only the Initial tab's own controls are shown.
+    fmeDailyDraftResult->hide();
+    fmeFinal->hide();
+    chkDailyListCorrection->hide();
+    chkFinalListCorrection->hide();
+    initInputs();
+    initDeductionGrid();
+    // The window sees every key before its controls (Enter as Tab, Ctrl+F4).
+    qApp->installEventFilter(this);
+    Form_Load();
+}
+
+clsDraft& SurveyWindow::draftOfType(qint16 draftType)
+{
+    switch (draftType) {
+    case kFinal: return m_oFinalDraft;
+    case kDaily: return m_oDailyDraft;
+    default: return m_oInitDraft;
+    }
+}
+
+qint16 SurveyWindow::draftTypeOfTab(int tabIndex)
+{
+    switch (tabIndex) {
+    case kInitialTab: return kInitial;
+    case kDailyTab: return kDaily;
+    case kFinalTab: return kFinal;
+    default: return -1;
+    }
+}
+
+int SurveyWindow::tabOfDraftType(qint16 draftType)
+{
+    switch (draftType) {
+    case kInitial: return kInitialTab;
+    case kDaily: return kDailyTab;
+    case kFinal: return kFinalTab;
+    default: return -1;
+    }
+}
+
+int SurveyWindow::currentTab() const { return sstHullGauge->currentIndex(); }
+
+QString SurveyWindow::currentTabCaption() const { return sstHullGauge->tabText(sstHullGauge->currentIndex()); }
+
+qint16 SurveyWindow::currentDraftType() const
+{
+    const QString caption = currentTabCaption();
+    if (caption == QLatin1String("Initial")) return kInitial;
+    if (caption == QLatin1String("Daily")) return kDaily;
+    if (caption == QLatin1String("Final")) return kFinal;
+    return -1;
+}
+
+void SurveyWindow::setForeColor(QWidget* box, const QColor& color)
+{
+    QPalette p = box->palette();
+    p.setColor(QPalette::Text, color);
+    p.setColor(QPalette::WindowText, color);
+    box->setPalette(p);
+}
+
+QColor SurveyWindow::foreColor(const QWidget* box) { return box->palette().color(QPalette::Text); }
+
+void SurveyWindow::sendMask(const QString& mask)
+{
+    m_ToolbarMask = mask;
+    if (MdiFrame* frame = mainFrame()) frame->SetMDIToolbar(mask);
+}
+
+void SurveyWindow::sourceFailure(const std::exception& e, const QString& source)
+{
+    MsgBox(failureText(e) + QStringLiteral("\n\nSource :  frmHullGauge::") + source, vbCritical, title());
+}
+
+void SurveyWindow::InitShipDataCombo()
+{
+    try {
+        if (rsShip.isOpen()) rsShip.close();
+        rsShip.open(QStringLiteral("SELECT * FROM Ship ORDER BY ShipName"), gcnDatabase);
+        const bool filling = m_IsFilling;
+        m_IsFilling = true;
+        dcbShip->setRowSource(rsShip, QStringLiteral("ShipName"), QStringLiteral("ShipID"));
+        m_IsFilling = filling;
+    } catch (const std::exception& e) {
+        sourceFailure(e, QStringLiteral("InitShipDataCombo"));
+    }
+}
+
+void SurveyWindow::InitVoyageIDDataCombo()
+{
+    try {
+        if (rsVoyageID.isOpen()) rsVoyageID.close();
+        rsVoyageID.open(QStringLiteral("SELECT DISTINCT VoyageID FROM DraftParticulars WHERE IsLoading = ? ORDER BY VoyageID"),
+                        gcnDatabase, {isLoading() ? 1 : 0});
+        const bool filling = m_IsFilling;
+        m_IsFilling = true;
+        dcbVoyageID->setRowSource(rsVoyageID, QStringLiteral("VoyageID"));
+        m_IsFilling = filling;
+    } catch (const std::exception& e) {
+        sourceFailure(e, QStringLiteral("InitVoyageIDDataCombo"));
+    }
+}
+
+void SurveyWindow::InitPortDataCombo()
+{
+    try {
+        if (rsPort.isOpen()) rsPort.close();
+        rsPort.open(QStringLiteral("SELECT * FROM Port ORDER BY PortName"), gcnDatabase);
+        const bool filling = m_IsFilling;
+        m_IsFilling = true;
+        dcbPort->setRowSource(rsPort, QStringLiteral("PortName"), QStringLiteral("PortID"));
+        m_IsFilling = filling;
+    } catch (const std::exception& e) {
+        sourceFailure(e, QStringLiteral("InitPortDataCombo"));
+    }
+}
+
+void SurveyWindow::Form_Load()
+{
+    InitShipDataCombo();
+    InitVoyageIDDataCombo();
+    InitPortDataCombo();
+    InitDateDataCombo();
+    InitializeAllGrids(true);
+    m_oInitDraft.setDraftType(kInitial);
+    m_oDailyDraft.setDraftType(kDaily);
+    m_oFinalDraft.setDraftType(kFinal);
+    m_HasParticulars = 0;
+    NewDraft();
+    ResetForm(true);
+    m_IsDirty = false;
+}
+
+void SurveyWindow::ResetForm(bool reopen)
+{
+    sendMask(QStringLiteral("011111011"));
+
+    m_IsFilling = true;
+    dcbShip->setText(QString());
+    dcbVoyageID->setText(QString());
+    dcbPort->setText(QString());
+    txtCargo->clear();
+    ClearTextBoxes();
+    lblHogSag->hide();
+    txtDeflection->clear();
+    fgrdHDT->show();
+    chkInitListCorrection->setChecked(false);
+    chkDailyListCorrection->setChecked(false);
+    chkFinalListCorrection->setChecked(false);
+    m_IsFilling = false;
+
+    dcbShip->setEnabled(true);
+    dcbVoyageID->setEnabled(true);
+    dcbPort->setEnabled(true);
+    txtCargo->setEnabled(true);
+    dcbDate->setEnabled(false);
+    cmbTime->setEnabled(false);
+    cmdNewDailyDraft->hide();
+    cmdGetDrafts->show();
+    resetKindControls();
+    setTabsAvailable(false);
+
+    try {
+        if (rsVoyageID.isOpen()) {
+            rsVoyageID.requery();
+            const bool filling = m_IsFilling;
+            m_IsFilling = true;
+            const QString voyage = dcbVoyageID->text();
+            dcbVoyageID->setRowSource(rsVoyageID, QStringLiteral("VoyageID"));
+            dcbVoyageID->setText(voyage);
+            m_IsFilling = filling;
+        }
+    } catch (const std::exception& e) {
+        sourceFailure(e, QStringLiteral("InitVoyageIDDataCombo"));
+    }
+
+    if (!reopen) return;
+    bool ok = false;
+    const qint32 remembered = GetSetting(AppName(), settingsSection(), QStringLiteral("RecordID"), QStringLiteral("-1")).toInt(&ok);
+    m_RecordID = ok ? remembered : -1;
+    if (m_RecordID != -1)
+        GetDraft(QStringLiteral("SELECT * FROM DraftParticulars WHERE RecordID = ? AND IsLoading = ?"),
+                 {m_RecordID, isLoading() ? 1 : 0}, false);
+}
+
+void SurveyWindow::ClearTextBoxes()
+{
+    const QList<QLineEdit*> kept = keptOnClear();
+    for (QLineEdit* box : findChildren<QLineEdit*>()) {
+        // The combos' own editors and the masked date and time are no text boxes.
+        if (qobject_cast<QComboBox*>(box->parentWidget()) || !box->inputMask().isEmpty()) continue;
+        if (box == txtCargo || kept.contains(box)) continue;
+        box->clear();
+    }
+    txtComments->clear();
+    InitializeAllGrids(true);
+}
+
+void SurveyWindow::Form_Activate() { sendMask(m_ToolbarMask); }
+
+void SurveyWindow::dcbVoyageID_Change()
+{
+    if (!m_IsFilling) m_IsDirty = true;
+}
+
+void SurveyWindow::dcbPort_Change()
+{
+    if (!m_IsFilling) m_IsDirty = true;
+}
+
+void SurveyWindow::dcbShip_Change()
+{
+    const QString id = dcbShip->boundText();
+    if (m_IsFilling || id.isEmpty()) return;
+    const qint32 shipId = id.toInt();
+    m_oInitDraft.setShipID(shipId);
+    m_oDailyDraft.setShipID(shipId);
+    m_oFinalDraft.setShipID(shipId);
+    try {
+        if (rsShip.isOpen()) rsShip.find(QStringLiteral("ShipID"), FindOp::Equal, shipId, FindStart::First);
+    } catch (const std::exception&) {
+        // The list row only positions the ship's particulars for the display.
+    }
+    if (m_objShip.SetShip(shipId) == status::kDone) m_IsDirty = true;
+    else MsgBox(QStringLiteral("Unable to retrieve ship particulars."), vbOKOnly, title());
+}
+
+void SurveyWindow::dcbShip_Validate(bool& cancel)
+{
+    if (dcbShip->text().isEmpty()) return;
+    clsHydrostaticData hdt;
+    const qint32 status = hdt.InitHDT(dcbShip->boundText().toInt());
+    if (status == status::kNoHydrostaticRows) {
+        MsgBox(QStringLiteral("No Hydrostatic Data exists corresponding to the selected ship.\n\n"
+                              "Please provide Hydrostatic data for this ship and try again."),
+               vbExclamation, title());
+        cancel = true;
+    } else if (status == status::kReadingRowsFailed) {
+        MsgBox(QStringLiteral("An internal error has occured while initializing Hydrostatic Data for this ship.\n\n"
+                              "Please contact us with the error no. on the titlebar of this dialog box."),
+               vbExclamation, title() + QString::number(status));
+        cancel = true;
+    }
+}
+
+bool SurveyWindow::ValidParticulars()
+{
+    const struct {
+        const QString text;
+        const char* message;
+    } checks[] = {
+        {dcbShip->text(), "Ship name has not been provided.\n\nPlease select a ship and try again."},
+        {dcbVoyageID->text(), "Voyage-ID has left empty.\n\nPlease select a Voyage-ID and try again."},
+        {dcbPort->text(), "No port has been specified for draft.\n\nPlease select a port and try again."},
+    };
+    for (const auto& check : checks)
+        if (check.text.isEmpty()) {
+            MsgBox(QString::fromLatin1(check.message), vbExclamation, title());
+            return false;
+        }
+    return true;
+}
+
+void SurveyWindow::cmdGetDrafts_Click()
+{
+    const QString caption = currentTabCaption();
+    if (caption == QLatin1String("Initial")) {
+        if (!ValidParticulars()) return;
+        GetDraft(QStringLiteral("SELECT * FROM DraftParticulars WHERE ShipID = ? AND VoyageID = ? AND PortID = ? AND IsLoading = ?"),
+                 {dcbShip->boundValue(), dcbVoyageID->text(), dcbPort->boundValue(), isLoading() ? 1 : 0});
+    } else if (caption == QLatin1String("Daily")) {
+        const qint32 status = m_oDailyDraft.GetDraft(m_RecordID, mbxDate->text(), mbxTime->text());
+        if (status == status::kDone) {
+            LoadDraft(kDaily);
+            cmdNewDailyDraft->setEnabled(true);
+            InitDateTimedatacombo();
+            return;
+        }
+        NewDailyDraft();
+        if (status == status::kNoStoredDraft)
+            MsgBox(QStringLiteral("No draft exists corresponding to provided RecordID, Date and Time."), vbExclamation, title());
+        else
+            MsgBox(QStringLiteral("An internal error has occured while retrieving the daily record.\n\n"
+                                  "Please contact us with the error no. listed on the titlebar of this dialog box."),
+                   vbCritical, title() + QString::number(status));
+    }
+}
+
+bool SurveyWindow::isCtrlF4(const QKeyEvent* event) const
+{
+    return event->key() == Qt::Key_F4 && (event->modifiers() & Qt::ControlModifier);
+}
+
+bool SurveyWindow::Form_KeyPress(QWidget* active, int key)
+{
+    if (key != Qt::Key_Return && key != Qt::Key_Enter) return false;
+    if (!active || active == txtGridTextbox) return false;
+    if (active == txtAftStbd && fgrdDeduction->isVisible() && fgrdDeduction->rows() > 0) {
+        fgrdDeduction->setCell(0, 1);
+        layGridEditor();
+        txtGridTextbox->setFocus(Qt::TabFocusReason);
+        return true;
+    }
+    QKeyEvent tab(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier);
+    QApplication::sendEvent(active, &tab);
+    return true;
+}
+
+bool SurveyWindow::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == fgrdDeduction && event->type() == QEvent::Resize) {
+        QTimer::singleShot(0, this, [this] { layGridEditor(); });
+        return false;
+    }
+    if (event->type() != QEvent::KeyPress || m_unloaded) return false;
+    auto* w = qobject_cast<QWidget*>(watched);
+    if (!w || w != QApplication::focusWidget() || !isAncestorOf(w)) return false;
+    auto* key = static_cast<QKeyEvent*>(event);
+    if (isCtrlF4(key)) {
+        const bool fromList = w == dcbShip || w == dcbVoyageID || w == dcbPort || dcbShip->isAncestorOf(w) ||
+                              dcbVoyageID->isAncestorOf(w) || dcbPort->isAncestorOf(w);
+        if (fromList || closesOnCtrlF4Anywhere()) {
+            // Closed from the event loop, so no control's handler runs on a closed window.
+            QTimer::singleShot(0, this, [this] {
+                if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget())) sub->close();
+                else close();
+            });
+            return true;
+        }
+        return false;
+    }
+    if (w == txtGridTextbox) {
+        if (txtGridTextbox_KeyDown(key->key())) return true;
+        return txtGridTextbox_KeyPress(key->key());
+    }
+    if ((key->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier) return false;
+    return Form_KeyPress(w, key->key());
+}
+
+void SurveyWindow::Form_Unload(bool& cancel)
+{
+    RClose(cancel);
+    if (cancel) return;
+    m_unloaded = true;
+    DataEntryWindowClosed(this);
+}
+
+void SurveyWindow::closeEvent(QCloseEvent* event)
+{
+    if (m_unloaded) {
+        event->accept();
+        return;
+    }
+    bool cancel = false;
+    Form_Unload(cancel);
+    if (cancel) event->ignore();
+    else event->accept();
+}
+
+void SurveyWindow::showEvent(QShowEvent* event)
+{
+    // Placed once it sits in its sub-window, which is what is moved.
+    if (!m_centered) {
+        m_centered = true;
+        CenterForm(this);
+    }
+    QWidget::showEvent(event);
+    layGridEditor();
+}
+
+void SurveyWindow::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    layGridEditor();
+}
+
+}  // namespace hg

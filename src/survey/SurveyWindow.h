@@ -1,0 +1,300 @@
+#pragma once
+
+#include <QColor>
+#include <QString>
+#include <QVariant>
+#include <QWidget>
+
+#include "Decimal.h"
+#include "Recordset.h"
+#include "clsDraft.h"
+#include "clsShip.h"
+
+class QCheckBox;
+class QComboBox;
+class QFrame;
+class QGridLayout;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPlainTextEdit;
+class QPushButton;
+class QTabBar;
+class QTextEdit;
+
+namespace hg {
+
+class DataCombo;
+class FlexGrid;
+class XPCaption;
+
+// A survey window: one survey (a DraftParticulars row and its Initial, Daily and Final drafts)
+// on three tabs that share one frame of controls. The loading and the discharging windows are
+// this window; what differs between the two kinds is asked of the virtual members below, which
+// frmHullGauge and frmHGDispatch answer.
+class SurveyWindow : public QWidget {
+    Q_OBJECT
+public:
+    // Draft type codes.
+    static constexpr qint16 kInitial = 0;
+    static constexpr qint16 kFinal = 1;
+    static constexpr qint16 kDaily = 2;
+    // Tab indexes.
+    static constexpr int kInitialTab = 0;
+    static constexpr int kDailyTab = 1;
+    static constexpr int kFinalTab = 2;
+
+    ~SurveyWindow() override;
+
+    // The ship selected in dcbShip.
+    clsShip& objShip() { return m_objShip; }
+    // Write-only property of the window's constant.
+    void setConstant(const OptDecimal& value) { m_Constant = value; }
+    void InitPortDataCombo();
+
+    // Commands of the main window, called by name.
+    Q_INVOKABLE void RNew();
+    Q_INVOKABLE void RSave();
+    Q_INVOKABLE void RDelete();
+    Q_INVOKABLE void RPrint(bool blnShowPreview = true);
+    Q_INVOKABLE void Form_Activate();
+
+    bool ValidDraft();
+    qint32 SaveDraft();
+    void NewDraft();
+    // The survey selected by `sql` with `params` (all columns of one DraftParticulars row).
+    void GetDraft(const QString& sql, const QVariantList& params, bool blnDispMsg = true);
+    void RClose(bool& blnCancel);
+    void ClearReadOnly();
+    bool Calculate();
+
+    // State, read by the tests and the report.
+    clsDraft& oInitDraft() { return m_oInitDraft; }
+    clsDraft& oDailyDraft() { return m_oDailyDraft; }
+    clsDraft& oFinalDraft() { return m_oFinalDraft; }
+    clsDraft* oCurDraft() const { return m_oCurDraft; }
+    OptDecimal Constant() const { return m_Constant; }
+    OptDecimal ShownNetDisplacement() const { return m_ShownNetDisplacement; }
+    qint32 RecordID() const { return m_RecordID; }
+    bool IsDirty() const { return m_IsDirty; }
+    bool IsFilling() const { return m_IsFilling; }
+    qint16 HasParticulars() const { return m_HasParticulars; }
+    QString ValidationMsg() const { return m_ValidationMsg; }
+    QString ToolbarMask() const { return m_ToolbarMask; }
+
+    // The draft of a draft type (0, 1, 2), and the draft type of the current tab by its caption
+    // (-1 for none of the three).
+    clsDraft& draftOfType(qint16 draftType);
+    qint16 currentDraftType() const;
+    static qint16 draftTypeOfTab(int tabIndex);
+    static int tabOfDraftType(qint16 draftType);
+
+protected:
+    explicit SurveyWindow(QWidget* parent = nullptr);
+    // Builds the controls and runs Form_Load; called by the kind's constructor, once its
+    // members exist, because the virtual members below are asked during it.
+    void initialize();
+
+    // ---- What differs between the two kinds of survey -------------------------------------
+    virtual QString formName() const = 0;         // object name: frmHullGauge / frmHGDispatch
+    virtual QString windowCaption() const = 0;    // "Draft Survey-[Loading]"
+    virtual QString settingsSection() const = 0;  // "Draft Survey Loading"
+    virtual bool isLoading() const = 0;           // DraftParticulars.IsLoading of its surveys
+    // The kind's own controls: the frame of the Initial tab, the boxes of the Daily tab's frame
+    // (fmeDailyDraftResult, which already holds cmbDailyDateTime in row 0 of `dailyGrid`), and the
+    // frame shown on the Final tab beside the tabs.
+    virtual QWidget* buildInitialFrame(QWidget* parent) = 0;
+    virtual void buildDailyFrame(QWidget* frame, QGridLayout* dailyGrid) = 0;
+    virtual QWidget* buildFinalFrame(QWidget* parent) = 0;
+    // ResetForm, steps 2 and 3: the list-correction boxes' visibility and the kind's frames.
+    virtual void resetKindControls() = 0;
+    // Text boxes that ClearTextBoxes leaves alone (txtCargo is always kept).
+    virtual QList<QLineEdit*> keptOnClear() const = 0;
+    // Shows the kind's frame of the tab and hides the others.
+    virtual void showKindFrames(int tabIndex) = 0;
+    // Ctrl+F4 from any control closes the window (not only from the three header lists).
+    virtual bool closesOnCtrlF4Anywhere() const = 0;
+    // The Daily tab refreshes its date list when selected.
+    virtual bool refreshesDatesOnDailyTab() const = 0;
+    // Decimals of a deduction quantity and the range line of its refusal.
+    virtual int deductionDecimals() const = 0;
+    virtual QString deductionRangeLine() const = 0;
+    // ---- end of what differs (the concerns below add theirs in their own blocks) -----------
+
+    // ---- state, opening, selection and closing ----
+    void Form_Load();
+    void ResetForm(bool reopen);
+    void ClearTextBoxes();
+    void InitShipDataCombo();
+    void InitVoyageIDDataCombo();
+    bool ValidParticulars();
+    void dcbShip_Change();
+    void dcbShip_Validate(bool& cancel);
+    void dcbVoyageID_Change();
+    void dcbPort_Change();
+    void cmdGetDrafts_Click();
+    void Form_Unload(bool& cancel);
+    // Enter as Tab; true when the key was consumed.
+    bool Form_KeyPress(QWidget* active, int key);
+    bool isCtrlF4(const QKeyEvent* event) const;
+    void closeEvent(QCloseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void sendMask(const QString& mask);
+    static QString title() { return QStringLiteral("HullGaugeVex"); }
+    // Fore colour of a text box (red marks an implausible figure).
+    static void setForeColor(QWidget* box, const QColor& color);
+  public:
+    static QColor foreColor(const QWidget* box);
+  protected:
+    // The source line of the list loaders' failure messages: "Source :  frmHullGauge::<name>".
+    void sourceFailure(const std::exception& e, const QString& source);
+
+    // ---- tabs and read-only fields ----
+    void sstHullGauge_Click(int previousTab);
+    void setTabsAvailable(bool available);
+    void selectTabFilling(int tabIndex);  // selects a tab with IsFilling set
+    int currentTab() const;
+    QString currentTabCaption() const;
+    QList<QLineEdit*> lockedBoxes() const;
+
+    // ---- draft inputs and validation ----
+    void initInputs();
+    bool ValidInputs();
+    void mbxDate_Validate(bool& cancel);
+    void mbxTime_Validate(bool& cancel);
+    void txtCargo_Change();
+
+    // ---- deductions grid and copying the form into the draft ----
+    void initDeductionGrid();
+    void fgrdDeduction_EnterCell();
+    void fgrdDeduction_LeaveCell();
+    void txtGridTextbox_Validate(bool& cancel);
+    bool txtGridTextbox_KeyPress(int key);
+    bool txtGridTextbox_KeyDown(int key);
+    void ClearDeductionGrid();
+    void UpdateDraftFromForm(qint16 draftType);
+    void UpdateDeductionsFromGrid(qint16 draftType);
+    void layGridEditor();
+
+    // ---- calculation and list-correction boxes ----
+    void cmdCalculate_Click();
+    void chkListCorrection_Click(qint16 draftType);
+
+    // ---- draft display ----
+    void InitializeAllGrids(bool reload);
+    void LoadDraft(qint16 draftType);
+    void FillDeductionGrid(Recordset& deductions);
+    void ClearListCorrectionPanel();
+    static QString RoundOrBlank(const OptDecimal& value, int decimals);
+
+    // ---- saving ----
+    bool ValidAllDrafts();
+    qint32 GetNewRecordID();
+
+    // ---- daily drafts ----
+    void InitDateDataCombo();
+    void InitTimeDataCombo();
+    void InitDateTimedatacombo();
+    void NewDailyDraft();
+    void dcbDate_Change();
+    void cmbTime_Click();
+    void cmbDailyDateTime_Click();
+    void cmdNewDailyDraft_Click();
+
+    // ---- controls ----
+    XPCaption* VXP_HullGauge = nullptr;
+    DataCombo* dcbShip = nullptr;
+    QTabBar* sstHullGauge = nullptr;
+    QFrame* fmeHullGauge = nullptr;
+    DataCombo* dcbVoyageID = nullptr;  // list field VoyageID, no bound column
+    DataCombo* dcbPort = nullptr;
+    QLineEdit* txtCargo = nullptr;
+    QLineEdit* mbxDate = nullptr;
+    QLineEdit* mbxTime = nullptr;
+    DataCombo* dcbDate = nullptr;
+    QComboBox* cmbTime = nullptr;
+    QLineEdit* txtDensity = nullptr;
+    QLineEdit* txtFwdPort = nullptr;
+    QLineEdit* txtFwdStbd = nullptr;
+    QLineEdit* txtMidShipPort = nullptr;
+    QLineEdit* txtMidshipStbd = nullptr;
+    QLineEdit* txtAftPort = nullptr;
+    QLineEdit* txtAftStbd = nullptr;
+    QPlainTextEdit* txtComments = nullptr;
+    QCheckBox* chkInitListCorrection = nullptr;
+    QCheckBox* chkDailyListCorrection = nullptr;
+    QCheckBox* chkFinalListCorrection = nullptr;
+    // Results of the draft on show (locked).
+    QLineEdit* txtFwdMean = nullptr;
+    QLineEdit* txtMidshipMean = nullptr;
+    QLineEdit* txtAftMean = nullptr;
+    QLineEdit* txtApparentTrim = nullptr;
+    QLineEdit* txtFwdCorrection = nullptr;
+    QLineEdit* txtMidshipCorrection = nullptr;
+    QLineEdit* txtAftCorrection = nullptr;
+    QLineEdit* txtFwdTrueDraft = nullptr;
+    QLineEdit* txtMidshipTrueDraft = nullptr;
+    QLineEdit* txtAftTrueDraft = nullptr;
+    QLineEdit* txtTrueTrim = nullptr;
+    QLineEdit* txtTrueMeanDraft = nullptr;
+    QLineEdit* txtIpFactor = nullptr;
+    QLineEdit* txtMCTCPlus50IpFactor = nullptr;
+    QLineEdit* txtMCTCMinus50IpFactor = nullptr;
+    QLineEdit* txtIpFactorTPCP = nullptr;
+    QLineEdit* txtIpFactorTPCS = nullptr;
+    QLineEdit* txtIpValueTPCP = nullptr;
+    QLineEdit* txtIpValueTPCS = nullptr;
+    QLineEdit* txtResultantTPCP = nullptr;
+    QLineEdit* txtResultantTPCS = nullptr;
+    QLineEdit* txtDeflection = nullptr;
+    QLabel* lblHogSag = nullptr;
+    FlexGrid* fgrdHDT = nullptr;
+    FlexGrid* fgrdIpResult = nullptr;
+    FlexGrid* fgrdListCorrection = nullptr;
+    FlexGrid* fgrdResult = nullptr;
+    FlexGrid* fgrdFinalResult = nullptr;
+    FlexGrid* fgrdDeduction = nullptr;
+    QLineEdit* txtGridTextbox = nullptr;
+    QWidget* fmeInitial = nullptr;  // the kind's frame of the Initial tab
+    QGroupBox* fmeDailyDraftResult = nullptr;
+    QComboBox* cmbDailyDateTime = nullptr;
+    QWidget* fmeFinal = nullptr;  // the kind's frame of the Final tab, outside the tabs
+    QPushButton* cmdCalculate = nullptr;
+    QPushButton* cmdNewDailyDraft = nullptr;
+    QPushButton* cmdGetDrafts = nullptr;
+
+    // ---- members ----
+    clsShip m_objShip;
+    clsDraft m_oInitDraft;
+    clsDraft m_oDailyDraft;
+    clsDraft m_oFinalDraft;
+    clsDraft* m_oCurDraft = nullptr;
+    Recordset rsShip;
+    Recordset rsVoyageID;
+    Recordset rsPort;
+    Recordset rsDeductionMaster;
+    Recordset rsDailyDate;
+    Recordset rsDailyTime;
+    Recordset rsDraftDateTime;
+    Recordset rsDraftParticulars;
+    OptDecimal m_Constant;
+    OptDecimal m_ShownNetDisplacement;
+    qint32 m_RecordID = -1;
+    bool m_IsDirty = false;
+    qint16 m_HasParticulars = 0;
+    QString m_ValidationMsg;
+    QString m_ToolbarMask;
+    bool m_IsFilling = false;
+    bool m_unloaded = false;
+    bool m_centered = false;
+    int m_currentTab = 0;  // the tab shown, to tell the tab left on a switch
+
+private:
+    void buildControls();
+    QWidget* buildHeader();
+    QWidget* buildDraftFrame();
+};
+
+}  // namespace hg

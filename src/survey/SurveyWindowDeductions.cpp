@@ -1,0 +1,172 @@
+// The deductions grid with its overlay editor, and the copy of the form into a draft.
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QTimer>
+
+#include "FlexGrid.h"
+#include "LeaveValidation.h"
+#include "MsgBox.h"
+#include "SurveyWindow.h"
+
+namespace hg {
+
+void SurveyWindow::initDeductionGrid()
+{
+    connect(fgrdDeduction, &FlexGrid::enterCell, this, &SurveyWindow::fgrdDeduction_EnterCell);
+    connect(fgrdDeduction, &FlexGrid::leaveCell, this, &SurveyWindow::fgrdDeduction_LeaveCell);
+    // A click on another row moves only when the editor's value is accepted.
+    fgrdDeduction->setMoveGuard([this] {
+        bool cancel = false;
+        txtGridTextbox_Validate(cancel);
+        return !cancel;
+    });
+    LeaveValidation::attach(txtGridTextbox, [this](bool& cancel) { txtGridTextbox_Validate(cancel); });
+    txtGridTextbox->installEventFilter(this);
+}
+
+void SurveyWindow::layGridEditor()
+{
+    if (!fgrdDeduction || !txtGridTextbox) return;
+    if (fgrdDeduction->isHidden() || fgrdDeduction->rows() == 0) {
+        txtGridTextbox->hide();
+        return;
+    }
+    fgrdDeduction->layOver(txtGridTextbox);
+}
+
+void SurveyWindow::fgrdDeduction_EnterCell()
+{
+    layGridEditor();
+    const QString text = fgrdDeduction->text();
+    if (!text.isEmpty()) txtGridTextbox->setText(text);
+    txtGridTextbox->setFocus(Qt::OtherFocusReason);
+    txtGridTextbox->selectAll();
+}
+
+void SurveyWindow::fgrdDeduction_LeaveCell()
+{
+    const QString typed = txtGridTextbox->text().trimmed();
+    if (typed.compare(fgrdDeduction->text(), Qt::CaseInsensitive) != 0) {
+        if (typed.isEmpty()) {
+            fgrdDeduction->setText(QString());
+        } else if (const auto v = Decimal::parse(typed)) {
+            fgrdDeduction->setText(v->round(4).toString());
+        }
+    }
+    txtGridTextbox->clear();
+}
+
+void SurveyWindow::txtGridTextbox_Validate(bool& cancel)
+{
+    try {
+        const QString typed = txtGridTextbox->text().trimmed();
+        if (typed == fgrdDeduction->text()) return;
+        const qint16 tabType = draftTypeOfTab(currentTab());
+        if (typed.isEmpty()) {
+            fgrdDeduction->setText(QString());
+            if (tabType >= 0) draftOfType(tabType).setToSave(true);
+            return;
+        }
+        const auto value = Decimal::parse(typed);
+        if (!value) {
+            MsgBox(QStringLiteral("Invalid quantity.\n\nPlease enter numeric value only."), vbExclamation, title());
+            txtGridTextbox->clear();
+            cancel = true;
+            return;
+        }
+        const Decimal rounded = value->round(deductionDecimals());
+        txtGridTextbox->setText(rounded.toString());
+        if (rounded >= Decimal(0) && rounded < Decimal(100000)) {
+            fgrdDeduction->setText(rounded.toString());
+            if (tabType >= 0) draftOfType(tabType).setToSave(true);
+            return;
+        }
+        MsgBox(QStringLiteral("Invalid value.\n\n") + deductionRangeLine(), vbExclamation, title());
+        txtGridTextbox->clear();
+        cancel = true;
+    } catch (const std::exception&) {
+        MsgBox(QStringLiteral("frmHullGauge::txtGridTextbox_Validate"), vbOKOnly, title());
+    }
+}
+
+bool SurveyWindow::txtGridTextbox_KeyPress(int key)
+{
+    if (key != Qt::Key_Return && key != Qt::Key_Enter) return false;
+    bool cancel = false;
+    txtGridTextbox_Validate(cancel);
+    if (cancel) return true;
+    const int row = fgrdDeduction->row();
+    if (row < fgrdDeduction->rows() - 1) {
+        fgrdDeduction->setRow(row + 1);
+    } else {
+        // On the last row Enter goes on to the comments.
+        fgrdDeduction_LeaveCell();
+        txtComments->setFocus(Qt::TabFocusReason);
+    }
+    return true;
+}
+
+bool SurveyWindow::txtGridTextbox_KeyDown(int key)
+{
+    if (key != Qt::Key_Up && key != Qt::Key_Down) return false;
+    bool cancel = false;
+    txtGridTextbox_Validate(cancel);
+    if (cancel) return true;
+    const int row = fgrdDeduction->row();
+    if (key == Qt::Key_Up && row > 0) fgrdDeduction->setRow(row - 1);
+    if (key == Qt::Key_Down && row < fgrdDeduction->rows() - 1) fgrdDeduction->setRow(row + 1);
+    return true;
+}
+
+void SurveyWindow::ClearDeductionGrid()
+{
+    for (int r = 0; r < fgrdDeduction->rows(); ++r) fgrdDeduction->setTextMatrix(r, 1, QString());
+    txtGridTextbox->clear();
+}
+
+void SurveyWindow::UpdateDraftFromForm(qint16 draftType)
+{
+    QCheckBox* box = draftType == kFinal ? chkFinalListCorrection
+                     : draftType == kDaily ? chkDailyListCorrection
+                                           : chkInitListCorrection;
+    m_oCurDraft = &draftOfType(draftType);
+    m_oCurDraft->setListCorrected(box->isChecked());
+    m_oCurDraft->setSpecificGravity(txtDensity->text());
+    m_oCurDraft->setHGDate(mbxDate->text());
+    m_oCurDraft->setHGTime(mbxTime->text());
+    m_oCurDraft->setFwdPort(txtFwdPort->text());
+    m_oCurDraft->setFwdStbd(txtFwdStbd->text());
+    m_oCurDraft->setMidPort(txtMidShipPort->text());
+    m_oCurDraft->setMidStbd(txtMidshipStbd->text());
+    m_oCurDraft->setAftPort(txtAftPort->text());
+    m_oCurDraft->setAftStbd(txtAftStbd->text());
+    m_oCurDraft->setComments(txtComments->toPlainText());
+    UpdateDeductionsFromGrid(draftType);
+}
+
+void SurveyWindow::UpdateDeductionsFromGrid(qint16 draftType)
+{
+    bool cancel = false;
+    txtGridTextbox_Validate(cancel);
+    if (cancel) return;
+    Recordset& deductions = draftOfType(draftType).Deductions();
+    if (!rsDeductionMaster.isOpen() || rsDeductionMaster.recordCount() == 0) return;
+    int i = 0;
+    for (rsDeductionMaster.moveFirst(); !rsDeductionMaster.eof(); rsDeductionMaster.moveNext(), ++i) {
+        const QVariant itemId = rsDeductionMaster.value(QStringLiteral("ItemID"));
+        bool found = false;
+        if (deductions.recordCount() > 0)
+            found = deductions.find(QStringLiteral("ItemID"), FindOp::Equal, itemId, FindStart::First);
+        if (!found) {
+            deductions.addNew();
+            deductions.setValue(QStringLiteral("ItemID"), itemId);
+        }
+        const QString cell = fgrdDeduction->textMatrix(i, 1);
+        const auto quantity = cell.isEmpty() ? std::optional<Decimal>(Decimal(0)) : Decimal::parse(cell);
+        deductions.setValue(QStringLiteral("Quantity"), QVariant::fromValue(quantity.value_or(Decimal(0))));
+        deductions.update();
+    }
+}
+
+}  // namespace hg

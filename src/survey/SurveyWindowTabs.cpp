@@ -1,0 +1,105 @@
+// The tab switch and the emptying of the read-only fields of a survey window.
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabBar>
+
+#include "DataCombo.h"
+#include "FlexGrid.h"
+#include "MsgBox.h"
+#include "SurveyWindow.h"
+
+namespace hg {
+
+void SurveyWindow::setTabsAvailable(bool available)
+{
+    if (!available && currentTab() != kInitialTab) selectTabFilling(kInitialTab);
+    sstHullGauge->setTabEnabled(kDailyTab, available);
+    sstHullGauge->setTabEnabled(kFinalTab, available);
+}
+
+void SurveyWindow::selectTabFilling(int tabIndex)
+{
+    const bool filling = m_IsFilling;
+    m_IsFilling = true;
+    sstHullGauge->setCurrentIndex(tabIndex);
+    m_IsFilling = filling;
+}
+
+void SurveyWindow::sstHullGauge_Click(int previousTab)
+{
+    if (m_IsFilling) return;
+    try {
+        const qint16 left = draftTypeOfTab(previousTab);
+        if (left >= 0) UpdateDraftFromForm(left);
+
+        const qint16 type = currentDraftType();
+        const bool initial = type == kInitial;
+        const bool daily = type == kDaily;
+        const bool final = type == kFinal;
+        if (initial) sendMask(QStringLiteral("111111111"));
+        cmdNewDailyDraft->setVisible(daily);
+        dcbShip->setEnabled(initial);
+        dcbVoyageID->setEnabled(initial);
+        dcbPort->setEnabled(initial);
+        txtCargo->setEnabled(initial);
+        dcbDate->setEnabled(daily);
+        cmbTime->setEnabled(daily);
+        chkInitListCorrection->setVisible(initial);
+        chkDailyListCorrection->setVisible(daily);
+        chkFinalListCorrection->setVisible(final);
+        showKindFrames(currentTab());
+        fgrdResult->setVisible(!daily);
+        cmdGetDrafts->setVisible(!final);
+
+        if (initial) {
+            LoadDraft(kInitial);
+        } else if (daily) {
+            if (m_oDailyDraft.HasRecord() || m_oDailyDraft.ToSave()) {
+                sendMask(QStringLiteral("111101111"));
+                cmdNewDailyDraft->setEnabled(true);
+                InitTimeDataCombo();
+            } else {
+                cmdNewDailyDraft->setEnabled(false);
+                NewDailyDraft();
+                sendMask(QStringLiteral("111101011"));
+            }
+            if (refreshesDatesOnDailyTab()) InitDateDataCombo();
+            LoadDraft(kDaily);
+        } else if (final) {
+            sendMask(m_oFinalDraft.HasRecord() || m_oFinalDraft.ToSave() ? QStringLiteral("111111111")
+                                                                          : QStringLiteral("111111011"));
+            cmdNewDailyDraft->hide();
+            LoadDraft(kFinal);
+        }
+    } catch (const std::exception&) {
+        MsgBox(QStringLiteral("frmHullGauge::sstHullGauge_Click"), vbOKOnly, title());
+        return;
+    }
+    txtDensity->setFocus(Qt::OtherFocusReason);
+}
+
+QList<QLineEdit*> SurveyWindow::lockedBoxes() const
+{
+    QList<QLineEdit*> boxes;
+    for (QLineEdit* box : findChildren<QLineEdit*>())
+        if (box->isReadOnly() && !qobject_cast<QComboBox*>(box->parentWidget())) boxes.append(box);
+    return boxes;
+}
+
+void SurveyWindow::ClearReadOnly()
+{
+    QCheckBox* box = nullptr;
+    switch (currentDraftType()) {
+    case kInitial: box = chkInitListCorrection; break;
+    case kDaily: box = chkDailyListCorrection; break;
+    case kFinal: box = chkFinalListCorrection; break;
+    default: break;
+    }
+    if (box) box->setChecked(false);
+    for (QLineEdit* locked : lockedBoxes()) locked->clear();
+    InitializeAllGrids(false);
+}
+
+}  // namespace hg

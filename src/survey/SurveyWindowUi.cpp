@@ -1,0 +1,336 @@
+// The controls and layout of a survey window.
+#include <QCheckBox>
+#include <QFrame>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTabBar>
+#include <QVBoxLayout>
+
+#include "DataCombo.h"
+#include "FlexGrid.h"
+#include "SurveyWindow.h"
+#include "XPCaption.h"
+
+namespace hg {
+
+namespace {
+
+QLineEdit* makeBox(QWidget* parent, const char* name, int maxLength = 32767, bool locked = false)
+{
+    auto* box = new QLineEdit(parent);
+    box->setObjectName(QString::fromLatin1(name));
+    box->setMaxLength(maxLength);
+    if (locked) {
+        box->setReadOnly(true);
+        box->setFocusPolicy(Qt::NoFocus);
+        box->setAlignment(Qt::AlignRight);
+    }
+    return box;
+}
+
+QLineEdit* makeLocked(QWidget* parent, const char* name) { return makeBox(parent, name, 32767, true); }
+
+QLabel* makeLabel(QWidget* parent, const QString& text)
+{
+    auto* label = new QLabel(text, parent);
+    return label;
+}
+
+FlexGrid* makeGrid(QWidget* parent, const char* name, int rows, int cols, int fixedRows, int fixedCols)
+{
+    auto* grid = new FlexGrid(parent);
+    grid->setObjectName(QString::fromLatin1(name));
+    grid->setRows(rows);
+    grid->setCols(cols);
+    grid->setFixedRows(fixedRows);
+    grid->setFixedCols(fixedCols);
+    grid->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    grid->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    grid->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+    return grid;
+}
+
+// Height that shows every row of a grid without scrolling.
+void fitRows(FlexGrid* grid, int rows)
+{
+    const int row = grid->verticalHeader()->defaultSectionSize();
+    grid->setFixedHeight(rows * row + 2 * grid->frameWidth() + 1);
+}
+
+QCheckBox* makeCheck(QWidget* parent, const char* name)
+{
+    auto* box = new QCheckBox(QStringLiteral("Use List Correction"), parent);
+    box->setObjectName(QString::fromLatin1(name));
+    return box;
+}
+
+QPushButton* makeButton(QWidget* parent, const char* name, const QString& caption)
+{
+    auto* button = new QPushButton(caption, parent);
+    button->setObjectName(QString::fromLatin1(name));
+    button->setAutoDefault(false);
+    return button;
+}
+
+}  // namespace
+
+void SurveyWindow::buildControls()
+{
+    setObjectName(formName());
+    setWindowTitle(windowCaption());
+
+    VXP_HullGauge = new XPCaption(windowCaption(), this);
+    VXP_HullGauge->setObjectName(QStringLiteral("VXP_HullGauge"));
+
+    auto* top = new QVBoxLayout(this);
+    top->setContentsMargins(0, 0, 0, 6);
+    top->setSpacing(4);
+    top->addWidget(VXP_HullGauge);
+
+    auto* body = new QVBoxLayout;
+    body->setContentsMargins(8, 2, 8, 0);
+    body->addWidget(buildHeader());
+
+    sstHullGauge = new QTabBar(this);
+    sstHullGauge->setObjectName(QStringLiteral("sstHullGauge"));
+    sstHullGauge->addTab(QStringLiteral("Initial"));
+    sstHullGauge->addTab(QStringLiteral("Daily"));
+    sstHullGauge->addTab(QStringLiteral("Final"));
+    sstHullGauge->setExpanding(false);
+    sstHullGauge->setDrawBase(true);
+    sstHullGauge->setFocusPolicy(Qt::NoFocus);
+    body->addWidget(sstHullGauge);
+    body->addWidget(buildDraftFrame(), 1);
+    top->addLayout(body, 1);
+}
+
+QWidget* SurveyWindow::buildHeader()
+{
+    auto* header = new QWidget(this);
+    auto* row = new QHBoxLayout(header);
+    row->setContentsMargins(0, 0, 0, 0);
+    dcbShip = new DataCombo(header);
+    dcbShip->setObjectName(QStringLiteral("dcbShip"));
+    dcbShip->setMinimumWidth(260);
+    row->addWidget(makeLabel(header, QStringLiteral("Ship")));
+    row->addWidget(dcbShip);
+    row->addStretch(1);
+    return header;
+}
+
+QWidget* SurveyWindow::buildDraftFrame()
+{
+    fmeHullGauge = new QFrame(this);
+    fmeHullGauge->setObjectName(QStringLiteral("fmeHullGauge"));
+    fmeHullGauge->setFrameShape(QFrame::StyledPanel);
+    auto* columns = new QHBoxLayout(fmeHullGauge);
+    columns->setSpacing(12);
+
+    // Left: the survey header, date and time, density, readings and deductibles.
+    auto* left = new QVBoxLayout;
+    auto* headerGrid = new QGridLayout;
+    dcbVoyageID = new DataCombo(fmeHullGauge);
+    dcbVoyageID->setObjectName(QStringLiteral("dcbVoyageID"));
+    dcbPort = new DataCombo(fmeHullGauge);
+    dcbPort->setObjectName(QStringLiteral("dcbPort"));
+    txtCargo = makeBox(fmeHullGauge, "txtCargo", 50);
+    mbxDate = makeBox(fmeHullGauge, "mbxDate");
+    mbxDate->setInputMask(QStringLiteral("99-99-9999"));
+    mbxTime = makeBox(fmeHullGauge, "mbxTime");
+    mbxTime->setInputMask(QStringLiteral("99:99"));
+    dcbDate = new DataCombo(fmeHullGauge);
+    dcbDate->setObjectName(QStringLiteral("dcbDate"));
+    cmbTime = new QComboBox(fmeHullGauge);
+    cmbTime->setObjectName(QStringLiteral("cmbTime"));
+    txtDensity = makeBox(fmeHullGauge, "txtDensity");
+    headerGrid->addWidget(makeLabel(fmeHullGauge, QStringLiteral("Voyage ID")), 0, 0);
+    headerGrid->addWidget(dcbVoyageID, 0, 1);
+    headerGrid->addWidget(makeLabel(fmeHullGauge, QStringLiteral("Port")), 0, 2);
+    headerGrid->addWidget(dcbPort, 0, 3);
+    headerGrid->addWidget(makeLabel(fmeHullGauge, QStringLiteral("Cargo")), 1, 0);
+    headerGrid->addWidget(txtCargo, 1, 1, 1, 3);
+    headerGrid->addWidget(makeLabel(fmeHullGauge, QStringLiteral("Date")), 2, 0);
+    headerGrid->addWidget(mbxDate, 2, 1);
+    headerGrid->addWidget(dcbDate, 2, 2, 1, 2);
+    headerGrid->addWidget(makeLabel(fmeHullGauge, QStringLiteral("Time")), 3, 0);
+    headerGrid->addWidget(mbxTime, 3, 1);
+    headerGrid->addWidget(cmbTime, 3, 2, 1, 2);
+    headerGrid->addWidget(makeLabel(fmeHullGauge, QStringLiteral("Density")), 4, 0);
+    headerGrid->addWidget(txtDensity, 4, 1);
+    headerGrid->setColumnStretch(1, 1);
+    headerGrid->setColumnStretch(3, 1);
+    left->addLayout(headerGrid);
+
+    auto* readings = new QGridLayout;
+    readings->setHorizontalSpacing(6);
+    const QStringList heads = {QStringLiteral("Port"), QStringLiteral("Starboard"), QStringLiteral("Mean"),
+                               QStringLiteral("Correction"), QStringLiteral("True Draft")};
+    for (int c = 0; c < heads.size(); ++c) readings->addWidget(makeLabel(fmeHullGauge, heads[c]), 0, c + 1, Qt::AlignHCenter);
+    txtFwdPort = makeBox(fmeHullGauge, "txtFwdPort", 6);
+    txtFwdStbd = makeBox(fmeHullGauge, "txtFwdStbd", 6);
+    txtMidShipPort = makeBox(fmeHullGauge, "txtMidShipPort", 6);
+    txtMidshipStbd = makeBox(fmeHullGauge, "txtMidshipStbd", 6);
+    txtAftPort = makeBox(fmeHullGauge, "txtAftPort", 6);
+    txtAftStbd = makeBox(fmeHullGauge, "txtAftStbd", 6);
+    txtFwdMean = makeLocked(fmeHullGauge, "txtFwdMean");
+    txtMidshipMean = makeLocked(fmeHullGauge, "txtMidshipMean");
+    txtAftMean = makeLocked(fmeHullGauge, "txtAftMean");
+    txtFwdCorrection = makeLocked(fmeHullGauge, "txtFwdCorrection");
+    txtMidshipCorrection = makeLocked(fmeHullGauge, "txtMidshipCorrection");
+    txtAftCorrection = makeLocked(fmeHullGauge, "txtAftCorrection");
+    txtFwdTrueDraft = makeLocked(fmeHullGauge, "txtFwdTrueDraft");
+    txtMidshipTrueDraft = makeLocked(fmeHullGauge, "txtMidshipTrueDraft");
+    txtAftTrueDraft = makeLocked(fmeHullGauge, "txtAftTrueDraft");
+    const struct {
+        const char* caption;
+        QLineEdit* boxes[5];
+    } lines[] = {
+        {"Forward", {txtFwdPort, txtFwdStbd, txtFwdMean, txtFwdCorrection, txtFwdTrueDraft}},
+        {"Midships", {txtMidShipPort, txtMidshipStbd, txtMidshipMean, txtMidshipCorrection, txtMidshipTrueDraft}},
+        {"Aft", {txtAftPort, txtAftStbd, txtAftMean, txtAftCorrection, txtAftTrueDraft}},
+    };
+    for (int r = 0; r < 3; ++r) {
+        readings->addWidget(makeLabel(fmeHullGauge, QString::fromLatin1(lines[r].caption)), r + 1, 0);
+        for (int c = 0; c < 5; ++c) readings->addWidget(lines[r].boxes[c], r + 1, c + 1);
+    }
+    left->addLayout(readings);
+
+    auto* trims = new QGridLayout;
+    txtApparentTrim = makeLocked(fmeHullGauge, "txtApparentTrim");
+    txtTrueTrim = makeLocked(fmeHullGauge, "txtTrueTrim");
+    txtTrueMeanDraft = makeLocked(fmeHullGauge, "txtTrueMeanDraft");
+    txtDeflection = makeLocked(fmeHullGauge, "txtDeflection");
+    lblHogSag = new QLabel(QStringLiteral("Sag"), fmeHullGauge);
+    lblHogSag->setObjectName(QStringLiteral("lblHogSag"));
+    trims->addWidget(makeLabel(fmeHullGauge, QStringLiteral("Apparent Trim")), 0, 0);
+    trims->addWidget(txtApparentTrim, 0, 1);
+    trims->addWidget(makeLabel(fmeHullGauge, QStringLiteral("True Trim")), 0, 2);
+    trims->addWidget(txtTrueTrim, 0, 3);
+    trims->addWidget(makeLabel(fmeHullGauge, QStringLiteral("True Mean Draft")), 1, 0);
+    trims->addWidget(txtTrueMeanDraft, 1, 1);
+    trims->addWidget(makeLabel(fmeHullGauge, QStringLiteral("Deflection")), 1, 2);
+    auto* deflection = new QHBoxLayout;
+    deflection->addWidget(txtDeflection, 1);
+    deflection->addWidget(makeLabel(fmeHullGauge, QStringLiteral("cm")));
+    deflection->addWidget(lblHogSag);
+    trims->addLayout(deflection, 1, 3);
+    left->addLayout(trims);
+
+    auto* checks = new QHBoxLayout;
+    chkInitListCorrection = makeCheck(fmeHullGauge, "chkInitListCorrection");
+    chkDailyListCorrection = makeCheck(fmeHullGauge, "chkDailyListCorrection");
+    chkFinalListCorrection = makeCheck(fmeHullGauge, "chkFinalListCorrection");
+    checks->addWidget(chkInitListCorrection);
+    checks->addWidget(chkDailyListCorrection);
+    checks->addWidget(chkFinalListCorrection);
+    checks->addStretch(1);
+    left->addLayout(checks);
+
+    left->addWidget(makeLabel(fmeHullGauge, QStringLiteral("Deductibles")));
+    fgrdDeduction = makeGrid(fmeHullGauge, "fgrdDeduction", 1, 2, 0, 1);
+    fgrdDeduction->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    fgrdDeduction->setMinimumHeight(8 * fgrdDeduction->verticalHeader()->defaultSectionSize());
+    left->addWidget(fgrdDeduction, 1);
+    // The overlay editor lies over the grid's current cell, outside any layout.
+    txtGridTextbox = makeBox(fmeHullGauge, "txtGridTextbox", 10);
+    txtGridTextbox->setFrame(false);
+    txtGridTextbox->setAlignment(Qt::AlignRight);
+
+    left->addWidget(makeLabel(fmeHullGauge, QStringLiteral("Comments / Remarks")));
+    txtComments = new QPlainTextEdit(fmeHullGauge);
+    txtComments->setObjectName(QStringLiteral("txtComments"));
+    txtComments->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    txtComments->setTabChangesFocus(true);
+    txtComments->setFixedHeight(3 * fontMetrics().height() + 12);
+    left->addWidget(txtComments);
+    columns->addLayout(left, 5);
+
+    // Middle: the hydrostatic rows, interpolation and list correction.
+    auto* middle = new QVBoxLayout;
+    fgrdHDT = makeGrid(fmeHullGauge, "fgrdHDT", 4, 7, 1, 1);
+    fitRows(fgrdHDT, 4);
+    middle->addWidget(fgrdHDT);
+    auto* factors = new QGridLayout;
+    txtIpFactor = makeLocked(fmeHullGauge, "txtIpFactor");
+    txtMCTCPlus50IpFactor = makeLocked(fmeHullGauge, "txtMCTCPlus50IpFactor");
+    txtMCTCMinus50IpFactor = makeLocked(fmeHullGauge, "txtMCTCMinus50IpFactor");
+    factors->addWidget(makeLabel(fmeHullGauge, QStringLiteral("Ip. Factor")), 0, 0);
+    factors->addWidget(txtIpFactor, 0, 1);
+    factors->addWidget(makeLabel(fmeHullGauge, QStringLiteral("MCTC+50 Ip. Factor")), 1, 0);
+    factors->addWidget(txtMCTCPlus50IpFactor, 1, 1);
+    factors->addWidget(makeLabel(fmeHullGauge, QStringLiteral("MCTC-50 Ip. Factor")), 2, 0);
+    factors->addWidget(txtMCTCMinus50IpFactor, 2, 1);
+    middle->addLayout(factors);
+    fgrdIpResult = makeGrid(fmeHullGauge, "fgrdIpResult", 2, 6, 0, 1);
+    fitRows(fgrdIpResult, 2);
+    middle->addWidget(fgrdIpResult);
+    auto* listBox = new QGroupBox(QStringLiteral("List Correction"), fmeHullGauge);
+    auto* listGrid = new QGridLayout(listBox);
+    fgrdListCorrection = makeGrid(listBox, "fgrdListCorrection", 4, 4, 1, 0);
+    fitRows(fgrdListCorrection, 4);
+    listGrid->addWidget(fgrdListCorrection, 0, 0, 1, 3);
+    txtIpFactorTPCP = makeLocked(listBox, "txtIpFactorTPCP");
+    txtIpFactorTPCS = makeLocked(listBox, "txtIpFactorTPCS");
+    txtIpValueTPCP = makeLocked(listBox, "txtIpValueTPCP");
+    txtIpValueTPCS = makeLocked(listBox, "txtIpValueTPCS");
+    txtResultantTPCP = makeLocked(listBox, "txtResultantTPCP");
+    txtResultantTPCS = makeLocked(listBox, "txtResultantTPCS");
+    listGrid->addWidget(makeLabel(listBox, QStringLiteral("Port")), 1, 1, Qt::AlignHCenter);
+    listGrid->addWidget(makeLabel(listBox, QStringLiteral("Starboard")), 1, 2, Qt::AlignHCenter);
+    listGrid->addWidget(makeLabel(listBox, QStringLiteral("Ip. Factor TPC")), 2, 0);
+    listGrid->addWidget(txtIpFactorTPCP, 2, 1);
+    listGrid->addWidget(txtIpFactorTPCS, 2, 2);
+    listGrid->addWidget(makeLabel(listBox, QStringLiteral("Ip. Value TPC")), 3, 0);
+    listGrid->addWidget(txtIpValueTPCP, 3, 1);
+    listGrid->addWidget(txtIpValueTPCS, 3, 2);
+    listGrid->addWidget(makeLabel(listBox, QStringLiteral("Resultant TPC")), 4, 0);
+    listGrid->addWidget(txtResultantTPCP, 4, 1);
+    listGrid->addWidget(txtResultantTPCS, 4, 2);
+    middle->addWidget(listBox);
+    middle->addStretch(1);
+    columns->addLayout(middle, 6);
+
+    // Right: the results, the kind's frames and the buttons.
+    auto* right = new QVBoxLayout;
+    fgrdResult = makeGrid(fmeHullGauge, "fgrdResult", 5, 2, 0, 1);
+    fitRows(fgrdResult, 5);
+    right->addWidget(fgrdResult);
+    fgrdFinalResult = makeGrid(fmeHullGauge, "fgrdFinalResult", 12, 2, 0, 1);
+    fitRows(fgrdFinalResult, 12);
+    right->addWidget(fgrdFinalResult);
+
+    fmeInitial = buildInitialFrame(fmeHullGauge);
+    right->addWidget(fmeInitial);
+    fmeDailyDraftResult = new QGroupBox(fmeHullGauge);
+    fmeDailyDraftResult->setObjectName(QStringLiteral("fmeDailyDraftResult"));
+    auto* dailyGrid = new QGridLayout(fmeDailyDraftResult);
+    cmbDailyDateTime = new QComboBox(fmeDailyDraftResult);
+    cmbDailyDateTime->setObjectName(QStringLiteral("cmbDailyDateTime"));
+    dailyGrid->addWidget(cmbDailyDateTime, 0, 0, 1, 2);
+    buildDailyFrame(fmeDailyDraftResult, dailyGrid);
+    right->addWidget(fmeDailyDraftResult);
+    // The Final tab's frame lies outside the tabs; it is shown in the same place.
+    fmeFinal = buildFinalFrame(this);
+    right->addWidget(fmeFinal);
+    right->addStretch(1);
+
+    auto* buttons = new QHBoxLayout;
+    cmdCalculate = makeButton(fmeHullGauge, "cmdCalculate", QStringLiteral("&Calculate"));
+    cmdNewDailyDraft = makeButton(fmeHullGauge, "cmdNewDailyDraft", QStringLiteral("&New"));
+    cmdGetDrafts = makeButton(fmeHullGauge, "cmdGetDrafts", QStringLiteral("&Fetch"));
+    buttons->addStretch(1);
+    buttons->addWidget(cmdCalculate);
+    buttons->addWidget(cmdNewDailyDraft);
+    buttons->addWidget(cmdGetDrafts);
+    right->addLayout(buttons);
+    columns->addLayout(right, 4);
+    return fmeHullGauge;
+}
+
+}  // namespace hg

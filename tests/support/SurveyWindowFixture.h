@@ -1,0 +1,84 @@
+#pragma once
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QMdiSubWindow>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include "FakeMdiFrame.h"
+#include "ScriptedMessages.h"
+#include "TestDatabase.h"
+
+namespace hg::test {
+
+// A survey window of kind `Window` in a fake main window on a fresh database holding the
+// worked-example ship and a port, with the message double answering.
+template <class Window>
+class SurveyWindowTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        db.openShared();
+        portId = db.addPort(QStringLiteral("Rotterdam"), QStringLiteral("Rotterdam"), QStringLiteral("Netherlands"));
+        shipId = db.addWorkedExampleShip(QStringLiteral("MV Example"), portId);
+    }
+
+    Window* open()
+    {
+        form = frame.template open<Window>();
+        sub = qobject_cast<QMdiSubWindow*>(form->parentWidget());
+        if (sub) sub->resize(1280, 860);
+        QApplication::processEvents();
+        return form;
+    }
+
+    template <class W = QLineEdit>
+    W* child(const char* name) const
+    {
+        W* w = form->template findChild<W*>(QString::fromLatin1(name));
+        EXPECT_NE(w, nullptr) << name;
+        return w;
+    }
+    QLineEdit* box(const char* name) const { return child<QLineEdit>(name); }
+
+    // Types into a box as a user does: focus in, select all, type.
+    void type(QWidget* w, const QString& text)
+    {
+        w->setFocus(Qt::MouseFocusReason);
+        QApplication::processEvents();
+        if (auto* edit = qobject_cast<QLineEdit*>(w)) edit->selectAll();
+        QTest::keyClicks(w, text);
+    }
+    // Leaves the focused control with Tab.
+    static void tab()
+    {
+        if (QWidget* w = QApplication::focusWidget()) QTest::keyClick(w, Qt::Key_Tab);
+        QApplication::processEvents();
+    }
+
+    // The six readings and the density of the worked example, typed in the draft boxes.
+    void typeWorkedExample()
+    {
+        const struct {
+            const char* name;
+            const char* value;
+        } inputs[] = {{"txtDensity", "1.015"},    {"txtFwdPort", "7.10"}, {"txtFwdStbd", "7.14"},
+                      {"txtMidShipPort", "7.52"}, {"txtMidshipStbd", "7.58"}, {"txtAftPort", "7.96"},
+                      {"txtAftStbd", "8.00"}};
+        for (const auto& input : inputs) {
+            type(box(input.name), QString::fromLatin1(input.value));
+            tab();
+        }
+    }
+
+    TestDatabase db;
+    ScriptedMessages msgs;
+    FakeMdiFrame frame;
+    Window* form = nullptr;
+    QMdiSubWindow* sub = nullptr;
+    int shipId = 0;
+    int portId = 0;
+};
+
+}  // namespace hg::test
