@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QMdiSubWindow>
 #include <QMenu>
 #include <QTest>
 #include <QToolBar>
@@ -314,11 +315,23 @@ TEST_F(MainWindow, ShipDataItemsOpenTheirWindowsThroughTheCountingOpener)
 
 TEST_F(MainWindow, WindowsNotBuiltYetOpenNothing)
 {
-    for (const char* name : {"mnuHullGauge(5)", "mnuHullGauge(10)", "mnuFile(2)"})
-        item(QLatin1String(name))->trigger();
+    item(QStringLiteral("mnuFile(2)"))->trigger();
     EXPECT_EQ(frame->ChildCount(), 0);
     EXPECT_EQ(gintOpenChildren, 0);
     EXPECT_FALSE(frame->isToolbarBandVisible());
+}
+
+TEST_F(MainWindow, SurveyItemsOpenTheLoadingAndDischargingWindows)
+{
+    item(QStringLiteral("mnuHullGauge(5)"))->trigger();
+    item(QStringLiteral("mnuHullGauge(10)"))->trigger();
+    ASSERT_EQ(frame->ChildCount(), 2);
+    QStringList names;
+    for (QMdiSubWindow* sub : frame->mdiArea()->subWindowList()) names << sub->widget()->objectName();
+    names.sort();
+    EXPECT_EQ(names, (QStringList{QStringLiteral("frmHGDispatch"), QStringLiteral("frmHullGauge")}));
+    EXPECT_EQ(gintOpenChildren, 2);
+    EXPECT_TRUE(frame->isToolbarBandVisible());
 }
 
 TEST_F(MainWindow, DailyTipsOpensTheTipWithoutCountingIt)
