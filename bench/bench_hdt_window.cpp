@@ -3,12 +3,11 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QMdiSubWindow>
-#include <QSqlDatabase>
-#include <QSqlQuery>
 #include <QStandardPaths>
 #include <benchmark/benchmark.h>
 #include <memory>
 
+#include "BenchDatabase.h"
 #include "FakeMdiFrame.h"
 #include "ScriptedMessages.h"
 #include "TestDatabase.h"
@@ -22,39 +21,7 @@ constexpr int kRows = 1300;
 
 struct BigDatabase {
     hg::test::TestDatabase db;
-    BigDatabase()
-    {
-        db.openShared();
-        const int port = db.addPort(QStringLiteral("Registry Port"));
-        QSqlDatabase con = hg::gcnDatabase.database();
-        hg::gcnDatabase.beginTrans();
-        QSqlQuery ship(con);
-        ship.prepare(QStringLiteral("INSERT INTO Ship (ShipName, CallSign, PortOfRegistry, OfficialNo, IMONo, Flag) "
-                                    "VALUES (?, 'CALL', ?, 1234567, 9876543, 'Flag')"));
-        QSqlQuery row(con);
-        row.prepare(QStringLiteral("INSERT INTO HydrostaticDataTable (ShipID, TMD, Displacement, TPC, MCTC, LCB, LCF, KM, KB) "
-                                   "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)"));
-        for (int s = 1; s <= kShips; ++s) {
-            ship.addBindValue(QStringLiteral("MV Ship %1").arg(s, 3, 10, QLatin1Char('0')));
-            ship.addBindValue(port);
-            ship.exec();
-            const qlonglong id = ship.lastInsertId().toLongLong();
-            for (int r = 0; r < kRows; ++r) {
-                const double tmd = 1.0 + r / 100.0;
-                row.addBindValue(id);
-                row.addBindValue(tmd);
-                row.addBindValue(2000.0 + r * 23.125);
-                row.addBindValue(20.0 + r * 0.004);
-                row.addBindValue(200.0 + r * 0.125);
-                row.addBindValue(-3.5 + r * 0.001);
-                row.addBindValue(-2.25 + r * 0.002);
-                row.addBindValue(9.0 + r * 0.001);
-                row.addBindValue(tmd / 2.0);
-                row.exec();
-            }
-        }
-        hg::gcnDatabase.commitTrans();
-    }
+    BigDatabase() { hg::bench::fillBenchDatabase(db, {kShips, kRows, 0}); }
 };
 
 BigDatabase& database()

@@ -13,6 +13,7 @@
 #include <QPushButton>
 #include <QTabBar>
 #include <QTimer>
+#include <utility>
 
 #include "DataCombo.h"
 #include "DbError.h"
@@ -159,6 +160,7 @@ void SurveyWindow::InitVoyageIDDataCombo()
         m_IsFilling = true;
         dcbVoyageID->setRowSource(rsVoyageID, QStringLiteral("VoyageID"));
         m_IsFilling = filling;
+        m_voyagesJustRead = true;
     } catch (const std::exception& e) {
         sourceFailure(e, QStringLiteral("InitVoyageIDDataCombo"));
     }
@@ -224,7 +226,8 @@ void SurveyWindow::ResetForm(bool reopen)
     setTabsAvailable(false);
 
     try {
-        if (rsVoyageID.isOpen()) {
+        // Right after the list was read (opening), reading it again would list the same voyages.
+        if (rsVoyageID.isOpen() && !std::exchange(m_voyagesJustRead, false)) {
             rsVoyageID.requery();
             const bool filling = m_IsFilling;
             m_IsFilling = true;

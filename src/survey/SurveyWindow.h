@@ -289,7 +289,8 @@ protected:
     bool m_IsFilling = false;
     bool m_unloaded = false;
     bool m_centered = false;
-    int m_currentTab = 0;  // the tab shown, to tell the tab left on a switch
+    int m_currentTab = 0;
+    bool m_voyagesJustRead = false;  // the tab shown, to tell the tab left on a switch
 
 private:
     void buildControls();

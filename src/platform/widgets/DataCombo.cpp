@@ -1,14 +1,13 @@
 #include "DataCombo.h"
 
 #include <QLineEdit>
+#include <QStandardItemModel>
 
 #include "Recordset.h"
 
 namespace hg {
 
 namespace {
-constexpr int kBoundRole = Qt::UserRole + 1;
-
 QString keyText(const QVariant& v)
 {
     if (!v.isValid() || v.isNull()) return QString();
@@ -38,8 +37,20 @@ void DataCombo::setRowSource(Recordset& source, const QString& listField, const 
     if (source.recordCount() > 0) {
         const bool hadRow = !source.eof() && !source.bof();
         const Bookmark mark = hadRow ? source.bookmark() : 0;
-        for (source.moveFirst(); !source.eof(); source.moveNext())
-            addItem(source.text(listField), source.value(key));
+        // One insertion for the whole list: long lists (thousands of voyages) fill at once.
+        QList<QStandardItem*> items;
+        items.reserve(source.recordCount());
+        for (source.moveFirst(); !source.eof(); source.moveNext()) {
+            auto* item = new QStandardItem(source.text(listField));
+            item->setData(source.value(key), Qt::UserRole);
+            items.append(item);
+        }
+        if (auto* list = qobject_cast<QStandardItemModel*>(model())) list->invisibleRootItem()->appendRows(items);
+        else
+            for (QStandardItem* item : items) {
+                addItem(item->text(), item->data(Qt::UserRole));
+                delete item;
+            }
         if (hadRow)
             source.setBookmark(mark);
         else

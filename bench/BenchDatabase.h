@@ -1,0 +1,96 @@
+#pragma once
+
+// The large databases of the benchmarks: ships with hydrostatic tables at 1 cm steps and
+// surveys of three drafts with eight deductions each, written in one transaction.
+#include <QSqlDatabase>
+#include <QSqlQuery>
+
+#include "TestDatabase.h"
+#include "mdlGlobalDeclarations.h"
+
+namespace hg::bench {
+
+struct BenchSize {
+    int ships = 500;
+    int rowsPerShip = 1300;
+    int surveys = 0;  // spread over the ships, loading surveys, each with three drafts
+};
+
+inline QString benchShipName(int n) { return QStringLiteral("MV Ship %1").arg(n, 3, 10, QLatin1Char('0')); }
+
+// Fills the fixture's database on the shared connection; returns the port's id.
+inline int fillBenchDatabase(test::TestDatabase& db, const BenchSize& size)
+{
+    db.openShared();
+    const int port = db.addPort(QStringLiteral("Registry Port"));
+    QSqlDatabase con = gcnDatabase.database();
+    gcnDatabase.beginTrans();
+    QSqlQuery ship(con);
+    ship.prepare(QStringLiteral("INSERT INTO Ship (ShipName, CallSign, PortOfRegistry, OfficialNo, IMONo, Flag, LBP, LOA, "
+                                "Breadth, FwdX, MidX, AftX, LightShip) "
+                                "VALUES (?, 'CALL', ?, 1234567, 9876543, 'Flag', 120, 128, 20, -2, 0.5, 3, 5000)"));
+    QSqlQuery row(con);
+    row.prepare(QStringLiteral("INSERT INTO HydrostaticDataTable (ShipID, TMD, Displacement, TPC, MCTC, LCB, LCF, KM, KB) "
+                               "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)"));
+    QList<qlonglong> ids;
+    for (int s = 1; s <= size.ships; ++s) {
+        ship.addBindValue(benchShipName(s));
+        ship.addBindValue(port);
+        ship.exec();
+        const qlonglong id = ship.lastInsertId().toLongLong();
+        ids << id;
+        for (int r = 0; r < size.rowsPerShip; ++r) {
+            const double tmd = 1.0 + r / 100.0;
+            row.addBindValue(id);
+            row.addBindValue(tmd);
+            row.addBindValue(2000.0 + r * 23.125);
+            row.addBindValue(20.0 + r * 0.004);
+            row.addBindValue(200.0 + r * 0.125);
+            row.addBindValue(-3.5 + r * 0.001);
+            row.addBindValue(-2.25 + r * 0.002);
+            row.addBindValue(9.0 + r * 0.001);
+            row.addBindValue(tmd / 2.0);
+            row.exec();
+        }
+    }
+    QSqlQuery survey(con);
+    survey.prepare(QStringLiteral("INSERT INTO DraftParticulars (RecordID, ShipID, VoyageID, PortID, Cargo, Constant, IsLoading) "
+                                  "VALUES (?, ?, ?, ?, 'Coal', 250, 1)"));
+    QSqlQuery draft(con);
+    draft.prepare(QStringLiteral("INSERT INTO DraftDetails (DraftID, RecordID, SpecificGravity, DraftType, FwdPortDraft, "
+                                 "FwdStbdDraft, MidshipPortDraft, MidshipStbdDraft, AftPortDraft, AftStbdDraft, ListCorrected, "
+                                 "NetDisplacement, Comments, \"DateTime\") VALUES (?, ?, 1.015, ?, 7.1, 7.14, 7.52, 7.58, 7.96, 8, 0, "
+                                 "?, '', ?)"));
+    QSqlQuery deduction(con);
+    deduction.prepare(QStringLiteral("INSERT INTO DeductionTrans (DraftID, ItemID, Quantity) VALUES (?, ?, ?)"));
+    QList<int> items;
+    QSqlQuery itemList(QStringLiteral("SELECT ItemID FROM DeductionMaster"), con);
+    while (itemList.next()) items << itemList.value(0).toInt();
+    int draftId = 0;
+    for (int s = 1; s <= size.surveys; ++s) {
+        survey.addBindValue(s);
+        survey.addBindValue(ids.at((s - 1) % ids.size()));
+        survey.addBindValue(QStringLiteral("V%1").arg(s));
+        survey.addBindValue(port);
+        survey.exec();
+        const qint16 types[] = {0, 2, 1};
+        for (int d = 0; d < 3; ++d) {
+            draft.addBindValue(++draftId);
+            draft.addBindValue(s);
+            draft.addBindValue(types[d]);
+            draft.addBindValue(20000.0 + d * 1000.0);
+            draft.addBindValue(202401010800LL + d * 100);
+            draft.exec();
+            for (int i = 0; i < 8 && i < items.size(); ++i) {
+                deduction.addBindValue(draftId);
+                deduction.addBindValue(items.at(i));
+                deduction.addBindValue(10.5 + i);
+                deduction.exec();
+            }
+        }
+    }
+    gcnDatabase.commitTrans();
+    return port;
+}
+
+}  // namespace hg::bench
