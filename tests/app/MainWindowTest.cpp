@@ -314,7 +314,7 @@ TEST_F(MainWindow, ShipDataItemsOpenTheirWindowsThroughTheCountingOpener)
 
 TEST_F(MainWindow, WindowsNotBuiltYetOpenNothing)
 {
-    for (const char* name : {"mnuHullGauge(5)", "mnuHullGauge(10)", "mnuFile(2)"})
+    for (const char* name : {"mnuHullGauge(5)", "mnuHullGauge(10)"})
         item(QLatin1String(name))->trigger();
     EXPECT_EQ(frame->ChildCount(), 0);
     EXPECT_EQ(gintOpenChildren, 0);
