@@ -455,7 +455,9 @@ void frmMDI::subWindowActivated(QMdiSubWindow* sub)
 
 void frmMDI::MDIForm_Activate()
 {
-    setStatusPanelText(1, ChildCount() == 0 ? kOpenHint : QString());
+    // A modal dialog over the main window (the launcher, the About box) is a loaded window too.
+    const bool onlyWindow = ChildCount() == 0 && !QApplication::activeModalWidget();
+    setStatusPanelText(1, onlyWindow ? kOpenHint : QString());
 }
 
 void frmMDI::changeEvent(QEvent* event)

@@ -137,7 +137,7 @@ protected:
 
 TEST_F(LauncherTest, CtrlOShowsTheShipDataCategoryWithOpenDisabled)
 {
-    launch([](const Launcher& l) {
+    launch([this](const Launcher& l) {
         EXPECT_EQ(l.dialog->windowTitle(), QStringLiteral("Open"));
         EXPECT_TRUE(l.dialog->isModal());
         EXPECT_EQ(l.dialog->findChild<QLabel*>(QStringLiteral("VornXPForm1"))->text(), QStringLiteral("Open"));
@@ -157,6 +157,9 @@ TEST_F(LauncherTest, CtrlOShowsTheShipDataCategoryWithOpenDisabled)
         EXPECT_EQ(l.open()->text(), QStringLiteral("&Open"));
         EXPECT_FALSE(l.open()->isEnabled());
         EXPECT_EQ(l.cancel()->text(), QStringLiteral("&Cancel"));
+        // The main window is not the only window loaded while the launcher is.
+        EXPECT_EQ(l.dialog->parentWidget(), frame);
+        EXPECT_EQ(frame->statusPanelText(1), QString());
     }, /*byShortcut=*/true);
     EXPECT_EQ(frame->ChildCount(), 0);
 }
