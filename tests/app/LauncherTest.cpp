@@ -283,6 +283,28 @@ TEST_F(LauncherTest, CategoriesRefillTheListAndTheRootOnlyEmptiesTheName)
     EXPECT_EQ(frame->ChildCount(), 0);
 }
 
+TEST_F(LauncherTest, TheKeyboardChoosesACategoryAndANameAsTheMouseDoes)
+{
+    EXPECT_FALSE(launch([](const Launcher& l) {
+        l.tree()->setFocus();
+        QTest::keyClick(l.tree(), Qt::Key_Down);
+        EXPECT_EQ(l.names(), (QStringList{"Loading Survey", "Discharging Survey"}));
+        l.type(QStringLiteral("x"));
+        QTest::keyClick(l.tree(), Qt::Key_Up);
+        EXPECT_TRUE(l.name()->text().isEmpty());
+        EXPECT_EQ(l.names(), (QStringList{"Ship Particulars", "Hydrostatic Data", "Port"}));
+
+        // Tabbing into the list picks nothing; an arrow key does.
+        l.list()->setFocus(Qt::TabFocusReason);
+        EXPECT_TRUE(l.name()->text().isEmpty());
+        QTest::keyClick(l.list(), Qt::Key_Right);
+        EXPECT_EQ(l.name()->text(), QStringLiteral("Hydrostatic Data"));
+        l.clickOpen();
+    }));
+    ASSERT_NE(active(), nullptr);
+    EXPECT_EQ(active()->objectName(), QStringLiteral("frmHDT"));
+}
+
 TEST_F(LauncherTest, DoubleClickingTheListActsAsOpen)
 {
     // Beside the icons, with an empty name box: nothing happens.
