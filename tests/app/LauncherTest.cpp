@@ -173,6 +173,8 @@ struct Reach {
     const char* pending;   // why the row cannot run yet, or null
 };
 
+void PrintTo(const Reach& r, std::ostream* os) { *os << '"' << r.name << '"'; }
+
 class LauncherReach : public LauncherTest, public ::testing::WithParamInterface<Reach> {};
 
 TEST_P(LauncherReach, OpensItsWindowAndCountsIt)
