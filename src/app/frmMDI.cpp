@@ -25,6 +25,7 @@
 #include "MakerInfo.h"
 #include "MdiIcons.h"
 #include "frmAbout.h"
+#include "frmOpen.h"
 #include "frmTipOfDay.h"
 #include "mdlGlobalDeclarations.h"
 
@@ -353,9 +354,11 @@ void frmMDI::mnuFile_Click(int index)
 {
     switch (index) {
     case 0: sendCommand("RNew()"); break;
-    case 2:
-        // The Open launcher comes with its own window.
+    case 2: {
+        frmOpen launcher(this);
+        launcher.exec();
         break;
+    }
     case 4: sendCommand("RSave()"); break;
     case 6: closeActiveChild(); break;
     case 12: sendPrint(true); break;
@@ -452,7 +455,9 @@ void frmMDI::subWindowActivated(QMdiSubWindow* sub)
 
 void frmMDI::MDIForm_Activate()
 {
-    setStatusPanelText(1, ChildCount() == 0 ? kOpenHint : QString());
+    // A modal dialog over the main window (the launcher, the About box) is a loaded window too.
+    const bool onlyWindow = ChildCount() == 0 && !QApplication::activeModalWidget();
+    setStatusPanelText(1, onlyWindow ? kOpenHint : QString());
 }
 
 void frmMDI::changeEvent(QEvent* event)

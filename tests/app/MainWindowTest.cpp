@@ -313,14 +313,6 @@ TEST_F(MainWindow, ShipDataItemsOpenTheirWindowsThroughTheCountingOpener)
     EXPECT_EQ(frame->ChildCount(), 4);
 }
 
-TEST_F(MainWindow, WindowsNotBuiltYetOpenNothing)
-{
-    item(QStringLiteral("mnuFile(2)"))->trigger();
-    EXPECT_EQ(frame->ChildCount(), 0);
-    EXPECT_EQ(gintOpenChildren, 0);
-    EXPECT_FALSE(frame->isToolbarBandVisible());
-}
-
 TEST_F(MainWindow, SurveyItemsOpenTheLoadingAndDischargingWindows)
 {
     item(QStringLiteral("mnuHullGauge(5)"))->trigger();
