@@ -1,4 +1,4 @@
-// The reference-data windows inside the real main window: the seams between the two.
+// The data-entry windows inside the real main window: the seams between the two.
 #include <QAction>
 #include <QLineEdit>
 #include <QMdiSubWindow>
@@ -119,6 +119,35 @@ TEST_F(ReferenceWindows, DeductionItemsOpenThroughTheLauncherCall)
     item(QStringLiteral("tbrMDI(9)"))->trigger();
     settle();
     EXPECT_EQ(gintOpenChildren, 0);
+    EXPECT_EQ(toolbar(), QStringLiteral("000000000"));
+}
+
+TEST_F(ReferenceWindows, SurveyWindowsOpenFromTheMenuAndSendTheirMasks)
+{
+    item(QStringLiteral("mnuHullGauge(5)"))->trigger();
+    settle();
+    ASSERT_NE(active(), nullptr);
+    EXPECT_EQ(active()->objectName(), QStringLiteral("frmHullGauge"));
+    EXPECT_TRUE(frame->isToolbarBandVisible());
+    // An empty survey: everything but Delete.
+    EXPECT_EQ(toolbar(), QStringLiteral("010110001"));
+
+    item(QStringLiteral("mnuShipData(20)"))->trigger();
+    settle();
+    EXPECT_EQ(toolbar(), QStringLiteral("010000001"));
+    item(QStringLiteral("mnuHullGauge(10)"))->trigger();
+    settle();
+    EXPECT_EQ(active()->objectName(), QStringLiteral("frmHGDispatch"));
+    EXPECT_EQ(toolbar(), QStringLiteral("010110001"));
+
+    // Closing an untouched survey asks nothing; the last close turns the toolbar off.
+    for (int i = 0; i < 3; ++i) {
+        item(QStringLiteral("mnuFile(6)"))->trigger();
+        settle();
+    }
+    EXPECT_EQ(frame->ChildCount(), 0);
+    EXPECT_EQ(messages.count(), 0);
+    EXPECT_FALSE(frame->isToolbarBandVisible());
     EXPECT_EQ(toolbar(), QStringLiteral("000000000"));
 }
 
