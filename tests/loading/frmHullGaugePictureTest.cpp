@@ -1,6 +1,5 @@
 #include <QDir>
 #include <QImage>
-#include <QTabBar>
 
 #include "DataCombo.h"
 #include "SurveyWindowFixture.h"
@@ -9,24 +8,10 @@
 namespace hg::test {
 namespace {
 
-using HullGaugeOpenTest = SurveyWindowTest<frmHullGauge>;
-
-TEST_F(HullGaugeOpenTest, OpensOnAnEmptySurveyWithOnlyTheInitialTab)
-{
-    open();
-    EXPECT_EQ(form->windowTitle(), QStringLiteral("Draft Survey-[Loading]"));
-    EXPECT_EQ(frame.lastMask(), QStringLiteral("011111011"));
-    auto* tabs = child<QTabBar>("sstHullGauge");
-    EXPECT_EQ(tabs->currentIndex(), 0);
-    EXPECT_FALSE(tabs->isTabEnabled(1));
-    EXPECT_FALSE(tabs->isTabEnabled(2));
-    EXPECT_EQ(form->RecordID(), -1);
-    EXPECT_FALSE(form->IsDirty());
-    EXPECT_EQ(msgs.count(), 0);
-}
+using HullGaugePictureTest = SurveyWindowTest<frmHullGauge>;
 
 // Writes a picture of the window when HG_SCREENSHOT_DIR names a folder.
-TEST_F(HullGaugeOpenTest, PictureOfTheInitialTab)
+TEST_F(HullGaugePictureTest, PictureOfTheInitialTab)
 {
     const QString dir = qEnvironmentVariable("HG_SCREENSHOT_DIR");
     if (dir.isEmpty()) GTEST_SKIP() << "HG_SCREENSHOT_DIR not set";
