@@ -1,4 +1,4 @@
-#include <QFile>
+#include <QSet>
 #include <QTemporaryDir>
 
 #include "DischargingReportKind.h"
