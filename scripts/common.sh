@@ -4,7 +4,8 @@ set -euo pipefail
 HG_ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 HG_BUILD="${HG_BUILD:-$HG_ROOT/build}"
 HG_PACKAGES=(g++ cmake ninja-build qt6-base-dev libqt6sql6-sqlite libintelrdfpmath-dev
-             libgtest-dev libgmock-dev libbenchmark-dev sqlite3)
+             libgtest-dev libgmock-dev libbenchmark-dev sqlite3 poppler-utils
+             fonts-liberation2)
 
 hg_install() {
     local missing=()

@@ -1,0 +1,58 @@
+#include "QtReportOutput.h"
+
+#include <QApplication>
+#include <QPrintPreviewDialog>
+#include <QPrinter>
+#include <QPrinterInfo>
+
+#include "../MsgBox.h"
+#include "Report.h"
+
+namespace hg {
+
+namespace {
+QtReportOutput g_qtOutput;
+ReportOutput* g_output = nullptr;
+}  // namespace
+
+void setReportOutput(ReportOutput* output) { g_output = output; }
+
+ReportOutput& reportOutput() { return g_output ? *g_output : g_qtOutput; }
+
+void QtReportOutput::preview(const Report& report)
+{
+    // Each preview keeps its own copy: later changes in the window do not reach it.
+    auto* dialog = new QPrintPreviewDialog(QApplication::activeWindow());
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    dialog->setWindowModality(Qt::NonModal);
+    dialog->setWindowTitle(report.layout().caption);
+    QPrinter* printer = dialog->printer();
+    printer->setPageLayout(report.pageLayout(printer->pageLayout().pageSize()));
+    QObject::connect(dialog, &QPrintPreviewDialog::paintRequested, dialog,
+                     [snapshot = report](QPrinter* p) {
+                         // A failure must not leave through Qt's event loop.
+                         try {
+                             snapshot.renderPage(*p);
+                         } catch (const std::exception& e) {
+                             MsgBox(QString::fromStdString(e.what()), vbCritical + vbOKOnly, QStringLiteral("HullGaugeVex"));
+                         }
+                     });
+    dialog->show();
+}
+
+void QtReportOutput::print(const Report& report)
+{
+    const QPrinterInfo info = QPrinterInfo::defaultPrinter();
+    if (QPrinterInfo::availablePrinterNames().isEmpty() || info.isNull()) {
+        MsgBox(QStringLiteral("No printer is installed, so the report cannot be printed.\n\n"
+                              "Install a printer, or use Print Preview to see the report."),
+               vbExclamation + vbOKOnly, QStringLiteral("HullGaugeVex"));
+        return;
+    }
+    QPrinter printer(info, QPrinter::HighResolution);
+    printer.setDocName(report.layout().caption);
+    printer.setPageLayout(report.pageLayout(info.defaultPageSize()));
+    report.renderPage(printer);
+}
+
+}  // namespace hg

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QRectF>
+#include <QString>
+
+namespace hg {
+
+// One label of a report layout. The rectangle is in points, from the top left of its section.
+struct ReportLabel {
+    QString name;
+    QString caption;  // the preset text until the report sets another
+    QString fontName = QStringLiteral("Arial");
+    double fontSize = 8.25;
+    bool bold = false;
+    Qt::Alignment alignment = Qt::AlignLeft;
+    QRectF rect;
+};
+
+}  // namespace hg

@@ -1,0 +1,144 @@
+#include <QSet>
+#include <QTemporaryDir>
+
+#include "DischargingReportKind.h"
+#include "RPrintSurvey.h"
+#include "ReportChecks.h"
+#include "SurveyReportFixture.h"
+#include "drptHGDispatch.h"
+#include "drptHullGauge.h"
+
+using namespace hg;
+using namespace hg::test;
+
+class DischargingReport : public SurveyReportTest {
+protected:
+    // Level at 7.5 m in sea water: 20600 t less the deductions.
+    void netDisplacement(clsDraft& d, const char* deductions)
+    {
+        addDeduction(d, 2, QVariant::fromValue(D(deductions)));
+        calculate(d, "7.5", "7.5", "7.5");
+    }
+
+    DischargingReportKind kind;
+};
+
+TEST(drptHGDispatchLayout, TheLoadPortLayoutWithItsDifferences)
+{
+    const ReportLayout loading = drptHullGauge::layout();
+    const ReportLayout discharging = drptHGDispatch::layout();
+    ASSERT_EQ(discharging.sections.size(), loading.sections.size());
+    const auto& d = discharging.sections.front();
+    const auto& l = loading.sections.front();
+    ASSERT_EQ(d.labels.size(), l.labels.size());
+    EXPECT_DOUBLE_EQ(d.label(QStringLiteral("lblReportTitle"))->fontSize, 11.25);
+    EXPECT_TRUE(d.label(QStringLiteral("lblReportTitle"))->bold);
+    EXPECT_EQ(d.label(QStringLiteral("Label3"))->caption, QStringLiteral("OFFICIAL NO."));
+    EXPECT_EQ(d.label(QStringLiteral("lblResult2"))->caption, QStringLiteral("TOTAL CARGO DISCHARGED"));
+    EXPECT_EQ(d.label(QStringLiteral("lblInitDensity"))->caption, QString());
+    // The total cargo line above the constant line, each value beside its caption.
+    const auto top = [&d](const char* name) { return d.label(QString::fromLatin1(name))->rect.top(); };
+    EXPECT_LT(top("lblResult2"), top("lblResult1"));
+    EXPECT_EQ(top("lblTotCargoLoaded"), top("lblResult2"));
+    EXPECT_EQ(top("lblConstant"), top("lblResult1"));
+
+    const QSet<QString> changed = {QStringLiteral("lblReportTitle"), QStringLiteral("Label3"), QStringLiteral("lblResult2"),
+                                   QStringLiteral("lblInitDensity"), QStringLiteral("lblResult1"),
+                                   QStringLiteral("lblConstant"), QStringLiteral("lblTotCargoLoaded")};
+    for (size_t i = 0; i < l.labels.size(); ++i) {
+        const ReportLabel& a = l.labels[i];
+        const ReportLabel& b = d.labels[i];
+        EXPECT_EQ(a.name, b.name);
+        if (changed.contains(a.name)) continue;
+        EXPECT_EQ(a.caption, b.caption) << a.name.toStdString();
+        EXPECT_EQ(a.rect, b.rect) << a.name.toStdString();
+        EXPECT_EQ(a.fontSize, b.fontSize) << a.name.toStdString();
+        EXPECT_EQ(a.bold, b.bold) << a.name.toStdString();
+        EXPECT_EQ(a.alignment, b.alignment) << a.name.toStdString();
+    }
+}
+
+TEST_F(DischargingReport, InitialDraftOnlyLeavesConstantAndCargoEmpty)
+{
+    storeWorkedExampleInitial();
+    const auto r = build(kind);
+    EXPECT_EQ(caption(*r, "lblReportTitle"), QStringLiteral("DISCHARGE PORT DRAFT SURVEY REPORT"));
+    EXPECT_EQ(caption(*r, "lblInitNGDisp"), QStringLiteral("19782.10853 MT"));
+    EXPECT_EQ(caption(*r, "lblInitComments"), QStringLiteral("Initial survey on arrival"));
+    EXPECT_EQ(caption(*r, "lblConstant"), QString());
+    EXPECT_EQ(caption(*r, "lblTotCargoLoaded"), QString());
+    EXPECT_EQ(caption(*r, "lblFinNGDisp"), QStringLiteral("0 MT"));
+    EXPECT_EQ(caption(*r, "lblFinDate"), QString());
+    EXPECT_EQ(labelsCutOff(*r), QStringList());
+}
+
+TEST_F(DischargingReport, CargoDischargedAndConstantFromTheFinalDraft)
+{
+    struct Case { const char* initialDeductions; const char* finalDeductions; const char* cargo; const char* constant; };
+    const Case cases[] = {
+        {"5600", "16600", "11000 MT", "-1000 MT"},
+        {"16600", "5600", "-11000 MT", "10000 MT"},  // more on board at the end
+    };
+    for (const Case& c : cases) {
+        w->oInitDraft.NewDraft();
+        w->oFinalDraft.NewDraft();
+        netDisplacement(w->oInitDraft, c.initialDeductions);
+        netDisplacement(w->oFinalDraft, c.finalDeductions);
+        const auto r = build(kind);
+        EXPECT_EQ(caption(*r, "lblTotCargoLoaded"), QString::fromLatin1(c.cargo));
+        EXPECT_EQ(caption(*r, "lblConstant"), QString::fromLatin1(c.constant));
+    }
+}
+
+TEST_F(DischargingReport, AnyStoredOrChangedDraftLetsTheReportBeBuilt)
+{
+    storeFinal();
+    storeWorkedExampleInitial();
+    w->oInitDraft.NewDraft();
+    w->oFinalDraft.NewDraft();
+    // Only the daily draft is stored: the empty initial column fails at its first rounded figure.
+    w->oDailyDraft.setHasRecord(true);
+    RPrintSurvey(*w, kind);
+    ASSERT_EQ(messages.count(), 1);
+    EXPECT_EQ(messages.last().prompt, QStringLiteral("Error while printing the report.\n\n"
+                                                     "Please contact us with the error number on the titlebar of this dialog box"));
+    EXPECT_EQ(messages.last().style, vbCritical + vbOKOnly);
+    EXPECT_EQ(messages.last().title, QStringLiteral("HullGaugeVex-10066"));
+    EXPECT_TRUE(output.previews.empty());
+
+    messages.clear();
+    w->oDailyDraft.setHasRecord(false);
+    RPrintSurvey(*w, kind, false);
+    ASSERT_EQ(messages.count(), 1);
+    EXPECT_EQ(messages.last().prompt, QStringLiteral("No valid draft for printing."));
+    EXPECT_EQ(messages.last().title, QStringLiteral("HullGaugeVex"));
+
+    messages.clear();
+    ASSERT_EQ(w->oInitDraft.GetDraft(recordId), 1);
+    w->oInitDraft.setHasRecord(false);
+    w->oFinalDraft.setToSave(true);  // the final draft alone, changed
+    RPrintSurvey(*w, kind, false);
+    EXPECT_EQ(messages.count(), 1);  // its blank figures fail
+    w->oFinalDraft.setToSave(false);
+    w->oInitDraft.setToSave(true);
+    RPrintSurvey(*w, kind, false);
+    ASSERT_EQ(output.prints.size(), 1u);
+    EXPECT_EQ(caption(output.prints[0], "Label3"), QStringLiteral("OFFICIAL NO."));
+}
+
+TEST_F(DischargingReport, WorkedExampleOnOnePdfPage)
+{
+    storeWorkedExampleInitial();
+    storeFinal();
+    const auto r = build(kind);
+    EXPECT_EQ(labelsCutOff(*r), QStringList());
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath(QStringLiteral("dischargeport.pdf"));
+    writeReportPdf(*r, pdf);
+    EXPECT_EQ(pdfPages(pdf), 1);
+    const QString text = pdfText(pdf);
+    // Cargo discharged is initial less final; the constant is the final draft's less the light ship.
+    for (const char* figure : {"DISCHARGE PORT DRAFT SURVEY REPORT", "OFFICIAL NO.", "TOTAL CARGO DISCHARGED",
+                               "-870.96464 MT", "15653.07317 MT", "19782.10853 MT", "20653.07317 MT"})
+        EXPECT_TRUE(text.contains(QString::fromLatin1(figure))) << figure << "\n" << text.toStdString();
+}

@@ -1,0 +1,140 @@
+#include <QApplication>
+#include <QImage>
+#include <QPainter>
+#include <QPrintPreviewDialog>
+#include <QPrinterInfo>
+#include <gtest/gtest.h>
+
+#include "QtPrinters.h"
+#include "QtReportOutput.h"
+#include "Report.h"
+#include "ReportError.h"
+#include "ScriptedMessages.h"
+
+using namespace hg;
+
+namespace {
+// Two labels in the first of two sections, 200 x 100 points.
+ReportLayout smallLayout()
+{
+    ReportLayout l;
+    l.name = QStringLiteral("drptSmall");
+    l.caption = QStringLiteral("Small report");
+    l.width = 200;
+    ReportSection header{QStringLiteral("Section4"), 100, {}};
+    header.labels.push_back({QStringLiteral("lblTitle"), QStringLiteral("preset"), QStringLiteral("Arial"), 12, true,
+                             Qt::AlignLeft, QRectF(10, 10, 180, 20)});
+    header.labels.push_back({QStringLiteral("lblEmpty"), QString(), QStringLiteral("Arial"), 12, false, Qt::AlignLeft,
+                             QRectF(10, 60, 180, 20)});
+    l.sections.push_back(header);
+    l.sections.push_back(ReportSection{QStringLiteral("Section2"), 0, {}});
+    return l;
+}
+
+// Dark pixels of a 72 dpi image inside a rectangle given in points.
+int inkIn(const QImage& image, const QRectF& points)
+{
+    int ink = 0;
+    const QRect r = points.toAlignedRect().intersected(image.rect());
+    for (int y = r.top(); y <= r.bottom(); ++y)
+        for (int x = r.left(); x <= r.right(); ++x) ink += qGray(image.pixel(x, y)) < 128;
+    return ink;
+}
+
+QImage imageAt72Dpi(int width, int height)
+{
+    QImage image(width, height, QImage::Format_RGB32);
+    image.setDotsPerMeterX(qRound(72 / 0.0254));
+    image.setDotsPerMeterY(qRound(72 / 0.0254));
+    image.fill(Qt::white);
+    return image;
+}
+
+QList<QPrintPreviewDialog*> previewWindows()
+{
+    QList<QPrintPreviewDialog*> found;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* d = qobject_cast<QPrintPreviewDialog*>(w); d && d->isVisible()) found << d;
+    return found;
+}
+}  // namespace
+
+TEST(Report, CaptionsAreSetByLabelNameOnEachInstanceAlone)
+{
+    Report first(smallLayout());
+    const Report second(smallLayout());
+    first.setCaption(1, QStringLiteral("lblTitle"), QStringLiteral("filled"));
+    EXPECT_EQ(first.caption(1, QStringLiteral("lblTitle")), QStringLiteral("filled"));
+    EXPECT_EQ(second.caption(1, QStringLiteral("lblTitle")), QStringLiteral("preset"));
+}
+
+TEST(Report, UnknownLabelOrSectionIsAClearError)
+{
+    Report r(smallLayout());
+    try {
+        r.setCaption(1, QStringLiteral("lblMissing"), QStringLiteral("x"));
+        FAIL() << "no error";
+    } catch (const ReportError& e) {
+        EXPECT_STREQ(e.what(), "Report drptSmall has no label lblMissing in section Section4.");
+    }
+    // Labels are found only in their own section.
+    EXPECT_THROW(r.setCaption(2, QStringLiteral("lblTitle"), QStringLiteral("x")), ReportError);
+    EXPECT_THROW(r.caption(3, QStringLiteral("lblTitle")), ReportError);
+    EXPECT_THROW(r.caption(0, QStringLiteral("lblTitle")), ReportError);
+}
+
+TEST(Report, RendersEachCaptionInItsLabelAtTrueSize)
+{
+    Report r(smallLayout());
+    r.setCaption(1, QStringLiteral("lblTitle"), QStringLiteral("HHHHHHHH"));
+    QImage image = imageAt72Dpi(300, 100);
+    {
+        QPainter p(&image);
+        r.render(p, QRectF(50, 0, 200, 100));  // centred in a wider area: the layout starts at 50
+    }
+    EXPECT_GT(inkIn(image, QRectF(60, 10, 180, 20)), 50);
+    EXPECT_EQ(inkIn(image, QRectF(0, 0, 55, 100)), 0);
+    EXPECT_EQ(inkIn(image, QRectF(60, 35, 180, 65)), 0);  // the empty label paints nothing
+}
+
+TEST(Report, ShrinksToFitASmallerArea)
+{
+    Report r(smallLayout());
+    r.setCaption(1, QStringLiteral("lblTitle"), QString());
+    r.setCaption(1, QStringLiteral("lblEmpty"), QStringLiteral("HHHHHHHH"));
+    QImage image = imageAt72Dpi(100, 50);
+    {
+        QPainter p(&image);
+        r.render(p, QRectF(0, 0, 100, 50));  // half size
+    }
+    EXPECT_GT(inkIn(image, QRectF(5, 30, 90, 10)), 10);
+    EXPECT_EQ(inkIn(image, QRectF(0, 0, 100, 25)), 0);
+}
+
+TEST(QtReportOutput, EachPreviewIsAModelessWindowOfItsOwn)
+{
+    QtReportOutput output;
+    Report r(smallLayout());
+    output.preview(r);
+    output.preview(r);
+    const auto windows = previewWindows();
+    ASSERT_EQ(windows.size(), 2);
+    for (QPrintPreviewDialog* d : windows) {
+        EXPECT_FALSE(d->isModal());
+        EXPECT_EQ(d->windowTitle(), QStringLiteral("Small report"));
+        EXPECT_TRUE(d->testAttribute(Qt::WA_DeleteOnClose));
+        d->close();
+    }
+}
+
+TEST(QtReportOutput, PrintWithoutAPrinterSaysSo)
+{
+    if (!QPrinterInfo::availablePrinterNames().isEmpty() && !QPrinterInfo::defaultPrinter().isNull())
+        GTEST_SKIP() << "a printer is installed";
+    hg::test::ScriptedMessages messages;
+    QtReportOutput().print(Report(smallLayout()));
+    ASSERT_EQ(messages.count(), 1);
+    EXPECT_TRUE(messages.last().prompt.startsWith(QStringLiteral("No printer is installed")));
+    EXPECT_EQ(messages.last().style, vbExclamation + vbOKOnly);
+    EXPECT_EQ(messages.last().title, QStringLiteral("HullGaugeVex"));
+}

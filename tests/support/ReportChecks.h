@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QPageSize>
+#include <QString>
+#include <QStringList>
+
+namespace hg {
+class Report;
+}
+
+namespace hg::test {
+
+// Writes the report as a PDF at `path`, the way a printer with that paper gets it.
+void writeReportPdf(const Report& report, const QString& path, const QPageSize& paper = QPageSize());
+// The PDF's text in its layout, as pdftotext gives it.
+QString pdfText(const QString& path);
+// Number of pages, as pdfinfo gives it.
+int pdfPages(const QString& path);
+// Names of the labels whose text does not fit their rectangle in their own font.
+QStringList labelsCutOff(const Report& report);
+
+}  // namespace hg::test
