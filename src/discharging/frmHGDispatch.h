@@ -1,5 +1,6 @@
 #pragma once
 
+#include "DischargingReportKind.h"
 #include "SurveyWindow.h"
 
 class QGroupBox;
@@ -47,6 +48,10 @@ protected:
     QGroupBox* fmeConstant = nullptr;
     QLineEdit* txtConstant = nullptr;
     QLineEdit* txtFinTotCargoDis = nullptr;
+
+    // Printing.
+    const SurveyReportKind& reportKind() const override { return m_reportKind; }
+    DischargingReportKind m_reportKind;
 };
 
 }  // namespace hg

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "LoadingReportKind.h"
 #include "SurveyWindow.h"
 
 class QGroupBox;
@@ -46,6 +47,10 @@ protected:
     QGroupBox* fmeFinalNetDisp = nullptr;
     QLineEdit* txtFinalNetDisp = nullptr;
     QLineEdit* txtTotCargoLoaded = nullptr;
+
+    // Printing.
+    const SurveyReportKind& reportKind() const override { return m_reportKind; }
+    LoadingReportKind m_reportKind;
 };
 
 }  // namespace hg

@@ -7,6 +7,7 @@
 
 #include "Decimal.h"
 #include "Recordset.h"
+#include "ReportSource.h"
 #include "clsDraft.h"
 #include "clsShip.h"
 
@@ -26,13 +27,14 @@ namespace hg {
 
 class DataCombo;
 class FlexGrid;
+class SurveyReportKind;
 class XPCaption;
 
 // A survey window: one survey (a DraftParticulars row and its Initial, Daily and Final drafts)
 // on three tabs that share one frame of controls. The loading and the discharging windows are
 // this window; what differs between the two kinds is asked of the virtual members below, which
 // frmHullGauge and frmHGDispatch answer.
-class SurveyWindow : public QWidget {
+class SurveyWindow : public QWidget, private ReportSource {
     Q_OBJECT
 public:
     // Draft type codes.
@@ -66,7 +68,7 @@ public:
     void GetDraft(const QString& sql, const QVariantList& params, bool blnDispMsg = true);
     void RClose(bool& blnCancel);
     void ClearReadOnly();
-    bool Calculate();
+    bool Calculate() override;
 
     // State, read by the tests and the report.
     clsDraft& oInitDraft() { return m_oInitDraft; }
@@ -119,6 +121,8 @@ protected:
     // Decimals of a deduction quantity and the range line of its refusal.
     virtual int deductionDecimals() const = 0;
     virtual QString deductionRangeLine() const = 0;
+    // Printing: the kind's report.
+    virtual const SurveyReportKind& reportKind() const = 0;
     // ---- end of what differs (the concerns below add theirs in their own blocks) -----------
 
     // ---- state, opening, selection and closing ----
@@ -156,7 +160,7 @@ protected:
     void setTabsAvailable(bool available);
     void selectTabFilling(int tabIndex);  // selects a tab with IsFilling set
     int currentTab() const;
-    QString currentTabCaption() const;
+    QString currentTabCaption() const override;
     QList<QLineEdit*> lockedBoxes() const;
 
     // ---- draft inputs and validation ----
@@ -174,7 +178,7 @@ protected:
     bool txtGridTextbox_KeyPress(int key);
     bool txtGridTextbox_KeyDown(int key);
     void ClearDeductionGrid();
-    void UpdateDraftFromForm(qint16 draftType);
+    void UpdateDraftFromForm(qint16 draftType) override;
     void UpdateDeductionsFromGrid(qint16 draftType);
     void layGridEditor();
 
@@ -293,6 +297,7 @@ protected:
     bool m_voyagesJustRead = false;  // the tab shown, to tell the tab left on a switch
 
 private:
+    SurveyReportValues reportValues() override;
     void buildControls();
     QWidget* buildHeader();
     QWidget* buildDraftFrame();
