@@ -47,6 +47,12 @@ protected:
     QGroupBox* fmeConstant = nullptr;
     QLineEdit* txtConstant = nullptr;
     QLineEdit* txtFinTotCargoDis = nullptr;
+
+    // ---- draft inputs and validation ----
+    QString readingRangeLine(const QLineEdit* box) const override;
+    void initKindInputs() override;
+    void txtBLQty_Validate(bool& cancel);
+    void txtCargo_Validate(bool& cancel);
 };
 
 }  // namespace hg

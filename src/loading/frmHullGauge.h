@@ -46,6 +46,10 @@ protected:
     QGroupBox* fmeFinalNetDisp = nullptr;
     QLineEdit* txtFinalNetDisp = nullptr;
     QLineEdit* txtTotCargoLoaded = nullptr;
+
+    // ---- draft inputs and validation ----
+    void initKindInputs() override;
+    void txtCargoIntendedToLoad_Validate(bool& cancel);
 };
 
 }  // namespace hg
