@@ -22,11 +22,15 @@ void SurveyWindow::initDeductionGrid()
     fgrdDeduction->setMoveGuard([this] { return gridEditorAccepted(); });
     LeaveValidation::attach(txtGridTextbox, [this](bool& cancel) { txtGridTextbox_Validate(cancel); });
     watchInput(txtGridTextbox, false);
-    // The editor follows its cell when the columns are stretched, rows resized or scrolled.
+    // The editor follows its cell when the columns are stretched, rows resized or scrolled; once
+    // the grid has settled its geometry.
     auto relay = [this] { layGridEditor(); };
-    connect(fgrdDeduction->horizontalHeader(), &QHeaderView::sectionResized, this, relay);
-    connect(fgrdDeduction->verticalHeader(), &QHeaderView::sectionResized, this, relay);
-    connect(fgrdDeduction->verticalScrollBar(), &QScrollBar::valueChanged, this, relay);
+    connect(fgrdDeduction->horizontalHeader(), &QHeaderView::sectionResized, this, relay, Qt::QueuedConnection);
+    connect(fgrdDeduction->verticalHeader(), &QHeaderView::sectionResized, this, relay, Qt::QueuedConnection);
+    connect(fgrdDeduction->verticalScrollBar(), &QScrollBar::valueChanged, this, relay, Qt::QueuedConnection);
+    // A click on the grid keeps the focus in the editor, so that only the move guard validates it.
+    fgrdDeduction->setFocusPolicy(Qt::ClickFocus);
+    fgrdDeduction->setFocusProxy(txtGridTextbox);
     // Enter on the last row goes on to the comments.
     QWidget::setTabOrder(txtGridTextbox, txtComments);
 }
@@ -51,6 +55,7 @@ void SurveyWindow::layGridEditor()
         txtGridTextbox->hide();
         return;
     }
+    txtGridTextbox->setAlignment(fgrdDeduction->colAlignment(fgrdDeduction->col()));
     fgrdDeduction->layOver(txtGridTextbox);
 }
 

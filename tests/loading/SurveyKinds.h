@@ -18,6 +18,7 @@ struct LoadingSurvey {
     static QString aftStbdRange() { return QStringLiteral("Please enter value  greater than 0 and less than 100."); }
     static QString deductionRange() { return QStringLiteral("Value of deduction can be  greater than 0 and less than 100000."); }
     static QString rounded12_34567() { return QStringLiteral("12.3457"); }
+    static QString shown99999_9999() { return QStringLiteral("99999.9999"); }
 };
 
 struct DischargingSurvey {
@@ -26,6 +27,7 @@ struct DischargingSurvey {
     static QString aftStbdRange() { return QStringLiteral("Please enter value  greater than 0 and less 100."); }
     static QString deductionRange() { return QStringLiteral("Value of deduction can be greater than  0 and less than 100000."); }
     static QString rounded12_34567() { return QStringLiteral("12.346"); }
+    static QString shown99999_9999() { return {}; }  // rounds to 100000
 };
 
 using SurveyKinds = ::testing::Types<LoadingSurvey, DischargingSurvey>;
