@@ -52,6 +52,12 @@ protected:
     // Printing.
     const SurveyReportKind& reportKind() const override { return m_reportKind; }
     DischargingReportKind m_reportKind;
+
+    // ---- draft inputs and validation ----
+    QString readingRangeLine(const QLineEdit* box) const override;
+    void initKindInputs() override;
+    void txtBLQty_Validate(bool& cancel);
+    void txtCargo_Validate(bool& cancel);
 };
 
 }  // namespace hg

@@ -5,6 +5,7 @@
 #include <QGroupBox>
 #include <QLineEdit>
 
+#include "LeaveValidation.h"
 #include "SurveyFrames.h"
 
 namespace hg {
@@ -52,6 +53,36 @@ void frmHullGauge::showKindFrames(int tabIndex)
     fmeInitNetDisp->setVisible(tabIndex == kInitialTab);
     fmeDailyDraftResult->setVisible(tabIndex == kDailyTab);
     fmeFinalNetDisp->setVisible(tabIndex == kFinalTab);
+}
+
+// ---- draft inputs and validation ----
+
+void frmHullGauge::initKindInputs()
+{
+    LeaveValidation::attach(txtCargoIntendedToLoad, [this](bool& cancel) { txtCargoIntendedToLoad_Validate(cancel); });
+}
+
+void frmHullGauge::txtCargoIntendedToLoad_Validate(bool& cancel)
+{
+    const QString first = QStringLiteral("Invalid value for Cargo intended to load.");
+    const OptDecimal planned = validateNumericInput(
+        {txtCargoIntendedToLoad, Decimal(0), true, Decimal(1000000), 3, first, first,
+         QStringLiteral("Please enter value  greater than 0 and less than 1000000."), QStringLiteral("Please enter numeric value."),
+         false},
+        cancel);
+    if (!planned) return;
+    txtBalCargoToLoad->setText(planned->round(3).toString());
+    if (txtTotCargoOnboard->text().isEmpty()) return;
+    const OptDecimal onboard = Decimal::parse(txtTotCargoOnboard->text());
+    if (!onboard) return;
+    const Decimal balance = *planned - *onboard;
+    txtBalCargoToLoad->setText(balance.toString());
+    if (balance.isNegative()) {
+        setForeColor(txtBalCargoToLoad, QColor(255, 0, 0));
+        notice(QStringLiteral("You have exceeded the quantity of cargo intended to load on ship."));
+    } else {
+        setForeColor(txtBalCargoToLoad, Qt::black);
+    }
 }
 
 }  // namespace hg

@@ -51,6 +51,10 @@ protected:
     // Printing.
     const SurveyReportKind& reportKind() const override { return m_reportKind; }
     LoadingReportKind m_reportKind;
+
+    // ---- draft inputs and validation ----
+    void initKindInputs() override;
+    void txtCargoIntendedToLoad_Validate(bool& cancel);
 };
 
 }  // namespace hg

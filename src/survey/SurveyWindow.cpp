@@ -374,7 +374,7 @@ bool SurveyWindow::Form_KeyPress(QWidget* active, int key)
 
 bool SurveyWindow::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == fgrdDeduction && event->type() == QEvent::Resize) {
+    if (watched == fgrdDeduction && (event->type() == QEvent::Resize || event->type() == QEvent::Move)) {
         QTimer::singleShot(0, this, [this] { layGridEditor(); });
         return false;
     }

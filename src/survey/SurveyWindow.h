@@ -124,6 +124,11 @@ protected:
     // Printing: the kind's report.
     virtual const SurveyReportKind& reportKind() const = 0;
     // ---- end of what differs (the concerns below add theirs in their own blocks) -----------
+    // ---- draft inputs and validation: what differs ----
+    // Range line of a refused draft reading (the default is the loading window's wording).
+    virtual QString readingRangeLine(const QLineEdit* box) const;
+    // Hooks up the kind's own input boxes (called by initInputs).
+    virtual void initKindInputs() = 0;
 
     // ---- state, opening, selection and closing ----
     void Form_Load();
@@ -164,7 +169,29 @@ protected:
     QList<QLineEdit*> lockedBoxes() const;
 
     // ---- draft inputs and validation ----
+    // A numeric input box: its accepted range (both bounds compared with the rounded value), the
+    // places it is rounded to and the lines of its two refusals.
+    struct NumericInput {
+        QLineEdit* box = nullptr;
+        Decimal lower;
+        bool lowerAccepted = false;  // lower <= value instead of lower < value
+        Decimal upper;
+        int decimals = 0;
+        QString rangeFirstLine;
+        QString notNumberFirstLine;
+        QString rangeLine;
+        QString notNumberLine;
+        bool emptiesBlanks = false;  // a box of only blanks is emptied instead of kept
+    };
     void initInputs();
+    // The density and the six draft readings.
+    QList<NumericInput> numericInputs() const;
+    // The validate rule of a numeric box; gives the accepted value, nothing when the box is
+    // blank or the value was refused (then `cancel` is set).
+    OptDecimal validateNumericInput(const NumericInput& input, bool& cancel);
+    // Select-all on focus, and the key that makes cmdNewDailyDraft available.
+    void watchInput(QLineEdit* box, bool enablesNewDailyDraft);
+    static void notice(const QString& text);
     bool ValidInputs();
     void mbxDate_Validate(bool& cancel);
     void mbxTime_Validate(bool& cancel);
@@ -181,6 +208,10 @@ protected:
     void UpdateDraftFromForm(qint16 draftType) override;
     void UpdateDeductionsFromGrid(qint16 draftType);
     void layGridEditor();
+    // Runs the editor's validation; true when its value was accepted.
+    bool gridEditorAccepted();
+    // Moves the editor to `row` once its value is accepted (a row outside the grid stays put).
+    void moveDeductionRow(int row);
 
     // ---- calculation and list-correction boxes ----
     void cmdCalculate_Click();

@@ -1,8 +1,11 @@
 // The deductions grid with its overlay editor, and the copy of the form into a draft.
+#include <QApplication>
 #include <QCheckBox>
+#include <QHeaderView>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPlainTextEdit>
-#include <QTimer>
+#include <QScrollBar>
 
 #include "FlexGrid.h"
 #include "LeaveValidation.h"
@@ -16,13 +19,33 @@ void SurveyWindow::initDeductionGrid()
     connect(fgrdDeduction, &FlexGrid::enterCell, this, &SurveyWindow::fgrdDeduction_EnterCell);
     connect(fgrdDeduction, &FlexGrid::leaveCell, this, &SurveyWindow::fgrdDeduction_LeaveCell);
     // A click on another row moves only when the editor's value is accepted.
-    fgrdDeduction->setMoveGuard([this] {
-        bool cancel = false;
-        txtGridTextbox_Validate(cancel);
-        return !cancel;
-    });
+    fgrdDeduction->setMoveGuard([this] { return gridEditorAccepted(); });
     LeaveValidation::attach(txtGridTextbox, [this](bool& cancel) { txtGridTextbox_Validate(cancel); });
-    txtGridTextbox->installEventFilter(this);
+    watchInput(txtGridTextbox, false);
+    // The editor follows its cell when the columns are stretched, rows resized or scrolled; once
+    // the grid has settled its geometry.
+    auto relay = [this] { layGridEditor(); };
+    connect(fgrdDeduction->horizontalHeader(), &QHeaderView::sectionResized, this, relay, Qt::QueuedConnection);
+    connect(fgrdDeduction->verticalHeader(), &QHeaderView::sectionResized, this, relay, Qt::QueuedConnection);
+    connect(fgrdDeduction->verticalScrollBar(), &QScrollBar::valueChanged, this, relay, Qt::QueuedConnection);
+    // A click on the grid keeps the focus in the editor, so that only the move guard validates it.
+    fgrdDeduction->setFocusPolicy(Qt::ClickFocus);
+    fgrdDeduction->setFocusProxy(txtGridTextbox);
+    // Enter on the last row goes on to the comments.
+    QWidget::setTabOrder(txtGridTextbox, txtComments);
+}
+
+bool SurveyWindow::gridEditorAccepted()
+{
+    bool cancel = false;
+    txtGridTextbox_Validate(cancel);
+    return !cancel;
+}
+
+void SurveyWindow::moveDeductionRow(int row)
+{
+    if (!gridEditorAccepted()) return;
+    if (row >= 0 && row < fgrdDeduction->rows()) fgrdDeduction->setRow(row);
 }
 
 void SurveyWindow::layGridEditor()
@@ -32,6 +55,7 @@ void SurveyWindow::layGridEditor()
         txtGridTextbox->hide();
         return;
     }
+    txtGridTextbox->setAlignment(fgrdDeduction->colAlignment(fgrdDeduction->col()));
     fgrdDeduction->layOver(txtGridTextbox);
 }
 
@@ -93,29 +117,23 @@ void SurveyWindow::txtGridTextbox_Validate(bool& cancel)
 bool SurveyWindow::txtGridTextbox_KeyPress(int key)
 {
     if (key != Qt::Key_Return && key != Qt::Key_Enter) return false;
-    bool cancel = false;
-    txtGridTextbox_Validate(cancel);
-    if (cancel) return true;
     const int row = fgrdDeduction->row();
     if (row < fgrdDeduction->rows() - 1) {
-        fgrdDeduction->setRow(row + 1);
-    } else {
-        // On the last row Enter goes on to the comments.
-        fgrdDeduction_LeaveCell();
-        txtComments->setFocus(Qt::TabFocusReason);
+        moveDeductionRow(row + 1);
+    } else if (gridEditorAccepted()) {
+        // On the last row a Tab goes on to the next control, the comments.
+        QKeyEvent tab(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier);
+        QApplication::sendEvent(txtGridTextbox, &tab);
     }
     return true;
 }
 
 bool SurveyWindow::txtGridTextbox_KeyDown(int key)
 {
-    if (key != Qt::Key_Up && key != Qt::Key_Down) return false;
-    bool cancel = false;
-    txtGridTextbox_Validate(cancel);
-    if (cancel) return true;
     const int row = fgrdDeduction->row();
-    if (key == Qt::Key_Up && row > 0) fgrdDeduction->setRow(row - 1);
-    if (key == Qt::Key_Down && row < fgrdDeduction->rows() - 1) fgrdDeduction->setRow(row + 1);
+    if (key == Qt::Key_Up) moveDeductionRow(row - 1);
+    else if (key == Qt::Key_Down) moveDeductionRow(row + 1);
+    else return false;
     return true;
 }
 

@@ -131,8 +131,9 @@ void FlexGrid::setRowHeight(int row, int height) { QTableWidget::setRowHeight(ro
 
 int FlexGrid::cellLeft() const { return viewport()->geometry().left() + columnViewportPosition(m_col); }
 int FlexGrid::cellTop() const { return viewport()->geometry().top() + rowViewportPosition(m_row); }
-int FlexGrid::cellWidth() const { return columnWidth(m_col); }
-int FlexGrid::cellHeight() const { return rowHeight(m_row); }
+// Inside the cell's grid lines, so that an editor laid over it leaves them showing.
+int FlexGrid::cellWidth() const { return columnWidth(m_col) - (showGrid() ? 1 : 0); }
+int FlexGrid::cellHeight() const { return rowHeight(m_row) - (showGrid() ? 1 : 0); }
 
 void FlexGrid::layOver(QWidget* editor) const
 {
