@@ -29,8 +29,8 @@ public:
     Q_INVOKABLE int RDelete();
     Q_INVOKABLE int RNew();
     Q_INVOKABLE void Form_Activate();
-    // Offers to save unsaved changes; cannot refuse the closing.
-    // Offers to save a changed table; false when the user asked to save and it did not go through.
+    // Offers to save a changed table; false when the user asked to save and it did not go through
+    // (a ship that no longer exists leaves nothing to keep, so the closing goes on).
     bool RClose();
 
     // State, for the window's readers.
