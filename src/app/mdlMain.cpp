@@ -13,10 +13,12 @@ namespace hg {
 
 namespace {
 
-void ShowStartupFailure(qint32 number)
+void ShowStartupFailure(qint32 number, const DbError* error = nullptr)
 {
     if (number == dberr::kGeneralFailure) {
-        MsgBox(QStringLiteral("Unable to find database...!"), vbCritical + vbOKOnly, QStringLiteral("HullGaugeVex"));
+        // A file that is there but locked, unreadable or foreign says so under the message.
+        const QString text = QStringLiteral("Unable to find database...!");
+        MsgBox(error ? withPlainCause(text, *error) : text, vbCritical + vbOKOnly, QStringLiteral("HullGaugeVex"));
     } else {
         MsgBox(QStringLiteral("An internal error has occured.\n\nPlease contact us with the error no. mentioned on the titlebar of this dialog box"),
                vbCritical + vbOKOnly, QStringLiteral("HullGaugeVex-10200"));
@@ -39,7 +41,7 @@ bool Main(const QString& programFolder)
         frmAbout startScreen(nullptr);
         startScreen.exec();
     } catch (const DbError& e) {
-        ShowStartupFailure(e.number());
+        ShowStartupFailure(e.number(), &e);
         delete frmMDI::instance();
         gcnDatabase.close();
         return false;

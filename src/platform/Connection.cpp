@@ -71,7 +71,7 @@ void Connection::open(const QString& connectionString)
             db = QSqlDatabase();
             QSqlDatabase::removeDatabase(m_name);
             m_name.clear();
-            throw DbError(dberr::kGeneralFailure, err.description());
+            throw DbError(dberr::kGeneralFailure, err.description(), err.sqliteCode());
         }
         // SQLite opens lazily: reading the schema proves the file is a database we can use. An
         // empty file would open as a database without tables.
@@ -80,13 +80,15 @@ void Connection::open(const QString& connectionString)
                         q.exec(QStringLiteral("SELECT count(*) FROM sqlite_master")) && q.next() && q.value(0).toInt() > 0;
         if (!ok) {
             QString text = q.lastError().databaseText().isEmpty() ? q.lastError().text() : q.lastError().databaseText();
+            // A locked or foreign file says why; a file without tables is no database of ours.
+            const int code = q.lastError().isValid() ? DbError::fromSql(q.lastError()).sqliteCode() : dberr::kSqliteNotADatabase;
             if (text.isEmpty()) text = QStringLiteral("the file holds no tables");
             q = QSqlQuery();
             db.close();
             db = QSqlDatabase();
             QSqlDatabase::removeDatabase(m_name);
             m_name.clear();
-            throw DbError(dberr::kGeneralFailure, QStringLiteral("Cannot open database '%1': %2").arg(file, text));
+            throw DbError(dberr::kGeneralFailure, QStringLiteral("Cannot open database '%1': %2").arg(file, text), code);
         }
     }
     m_connectionString = connectionString;

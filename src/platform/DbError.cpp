@@ -1,11 +1,13 @@
 #include "DbError.h"
 
 #include <QSqlError>
+#include <exception>
 
 namespace hg {
 
-DbError::DbError(qint32 number, const QString& description)
-    : std::runtime_error(description.toStdString()), m_number(number), m_description(description)
+DbError::DbError(qint32 number, const QString& description, int sqliteCode)
+    : std::runtime_error(description.toStdString()), m_number(number), m_description(description),
+      m_sqliteCode(sqliteCode)
 {
 }
 
@@ -13,29 +15,84 @@ DbError DbError::fromSql(const QSqlError& error)
 {
     const QString text = error.databaseText().isEmpty() ? error.text() : error.databaseText();
     bool ok = false;
-    const int code = error.nativeErrorCode().toInt(&ok);
-    const int primary = ok ? (code & 0xFF) : -1;
+    int code = error.nativeErrorCode().toInt(&ok);
+    if (!ok) code = -1;
+    const int primary = code & 0xFF;
     if (primary == 19 /* SQLITE_CONSTRAINT */) {
         if (code == 787 || text.contains(QLatin1String("FOREIGN KEY"), Qt::CaseInsensitive))
-            return DbError(dberr::kIntegrityViolation, text);
+            return DbError(dberr::kIntegrityViolation, text, code);
         if (code == 2067 || code == 1555 || text.contains(QLatin1String("UNIQUE"), Qt::CaseInsensitive))
-            return DbError(dberr::kGeneralFailure, text);
-        return DbError(dberr::kIntegrityViolation, text);
+            return DbError(dberr::kGeneralFailure, text, code);
+        return DbError(dberr::kIntegrityViolation, text, code);
     }
     switch (primary) {
     case 5:  // SQLITE_BUSY
     case 6:  // SQLITE_LOCKED
-        return DbError(dberr::kBusy, text);
+        return DbError(dberr::kBusy, text, code);
     case 14:  // SQLITE_CANTOPEN
     case 26:  // SQLITE_NOTADB
     case 11:  // SQLITE_CORRUPT
     case 23:  // SQLITE_AUTH
-        return DbError(dberr::kGeneralFailure, text);
+        return DbError(dberr::kGeneralFailure, text, code);
     default:
         break;
     }
-    if (error.type() == QSqlError::ConnectionError) return DbError(dberr::kGeneralFailure, text);
-    return DbError(dberr::kCommandError, text.isEmpty() ? QStringLiteral("Database command failed") : text);
+    if (error.type() == QSqlError::ConnectionError) return DbError(dberr::kGeneralFailure, text, code);
+    return DbError(dberr::kCommandError, text.isEmpty() ? QStringLiteral("Database command failed") : text, code);
+}
+
+QString plainCause(const DbError& error)
+{
+    if (error.sqliteCode() < 0) return QString();
+    switch (error.sqliteCode() & 0xFF) {
+    case 8:  // SQLITE_READONLY
+        return QStringLiteral("The database file is read-only: nothing can be written to it.");
+    case 5:  // SQLITE_BUSY
+    case 6:  // SQLITE_LOCKED
+        return QStringLiteral("The database is busy in another program: close it there, or wait, and try again.");
+    case dberr::kSqliteNotADatabase:
+        return QStringLiteral("The file is not a HullGaugeVex database.");
+    case 11:  // SQLITE_CORRUPT
+        return QStringLiteral("The database file is damaged.");
+    case 3:   // SQLITE_PERM
+    case 14:  // SQLITE_CANTOPEN
+    case 23:  // SQLITE_AUTH
+        return QStringLiteral("The database file cannot be read or written: check the permissions of the file and its folder.");
+    case 13:  // SQLITE_FULL
+        return QStringLiteral("The disk that holds the database is full.");
+    case 10:  // SQLITE_IOERR
+        return QStringLiteral("The database file could not be read or written: the disk or network reported an error.");
+    default:
+        return QString();
+    }
+}
+
+QString plainCause(const std::exception& error)
+{
+    const auto* db = dynamic_cast<const DbError*>(&error);
+    return db ? plainCause(*db) : QString();
+}
+
+QString plainCauseOfCurrentException()
+{
+    if (!std::current_exception()) return QString();
+    try {
+        throw;
+    } catch (const std::exception& e) {
+        return plainCause(e);
+    } catch (...) {
+        return QString();
+    }
+}
+
+QString withPlainCause(const QString& message, const QString& cause)
+{
+    return cause.isEmpty() ? message : message + QStringLiteral("\n\n") + cause;
+}
+
+QString withPlainCause(const QString& message, const std::exception& error)
+{
+    return withPlainCause(message, plainCause(error));
 }
 
 }  // namespace hg

@@ -20,13 +20,18 @@ constexpr qint32 kTransaction = 3034;      // commit/rollback without a transact
 constexpr qint32 kItemNotFound = 3265;     // no column of that name or position
 constexpr qint32 kObjectClosed = 3704;     // operation needs an open object
 constexpr qint32 kObjectOpen = 3705;       // operation needs a closed object
+
+// The SQLite result code of a file that is no database (also given to one without tables).
+constexpr int kSqliteNotADatabase = 26;
 }  // namespace dberr
 
 class DbError : public std::runtime_error {
 public:
-    DbError(qint32 number, const QString& description);
+    DbError(qint32 number, const QString& description, int sqliteCode = -1);
     qint32 number() const { return m_number; }
     QString description() const { return m_description; }
+    // The SQLite result code behind the failure; -1 when it did not come from SQLite.
+    int sqliteCode() const { return m_sqliteCode; }
 
     // Maps a Qt SQL error to the layer's numbers.
     static DbError fromSql(const QSqlError& error);
@@ -34,6 +39,18 @@ public:
 private:
     qint32 m_number;
     QString m_description;
+    int m_sqliteCode;
 };
+
+// What stands behind a database failure, in plain words the user can act on ("The database file
+// is read-only."); empty when there is no such cause, or `error` is no database failure. Windows
+// show it on a line of its own under their own message.
+QString plainCause(const DbError& error);
+QString plainCause(const std::exception& error);
+// The plain cause of the exception being handled; call it only inside a catch block.
+QString plainCauseOfCurrentException();
+// `message`, then an empty line and the plain cause when there is one; `message` alone otherwise.
+QString withPlainCause(const QString& message, const QString& cause);
+QString withPlainCause(const QString& message, const std::exception& error);
 
 }  // namespace hg

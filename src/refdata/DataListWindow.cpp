@@ -24,6 +24,7 @@ DataListWindow::DataListWindow(Setup setup, DataControl& control, QWidget* paren
 void DataListWindow::openDataControl(DataList* list, const QString& recordSource)
 {
     m_list = list;
+    rememberShown();
     m_control.setConnectionString(gcnDatabase.connectionString());
     m_control.setRecordSource(recordSource);
     m_control.refresh();
@@ -71,7 +72,10 @@ void DataListWindow::startNew()
     leaveEditMode();
     setMask(m_setup.newMask);
     clearBoxes();
+    rememberShown();
 }
+
+void DataListWindow::rememberShown() { m_shownTexts = boxTexts(); }
 
 void DataListWindow::pickListedRow()
 {
@@ -79,15 +83,49 @@ void DataListWindow::pickListedRow()
     const QVariant id = m_list->boundValue();
     Recordset& rs = m_control.recordset();
     if (!id.isValid() || !rs.isOpen()) return;
+    // The row shown already: showing it again would only drop what was typed over it.
+    if (m_editMode == 1 && id == m_pickedId) return;
+    if (!settleTypedChanges()) {
+        restoreListPick();
+        return;
+    }
     try {
         if (!rs.find(m_setup.keyColumn, FindOp::Equal, id, FindStart::First)) return;
         m_editMode = 1;
         m_pickedId = id;
         setMask(m_setup.pickedMask);
         showRow(rs);
+        rememberShown();
+        // A save on the way has refilled the list.
+        restoreListPick();
     } catch (const DbError&) {
         // The list and the recordset disagree only while they are refilled; nothing to show.
     }
+}
+
+bool DataListWindow::settleTypedChanges()
+{
+    if (m_setup.unsavedQuestion.isEmpty() || boxTexts() == m_shownTexts) return true;
+    const int answer = MsgBox(m_setup.unsavedQuestion, vbYesNoCancel + vbQuestion, kTitle);
+    if (answer == vbNo) return true;
+    if (answer == vbCancel || !readyToSave()) return false;
+    try {
+        writeAndRefill();
+    } catch (...) {
+        saveFailed();
+        return false;
+    }
+    leaveEditMode();
+    return true;
+}
+
+void DataListWindow::restoreListPick()
+{
+    const QSignalBlocker block(m_list);
+    if (m_editMode == 1)
+        m_list->setBoundValue(m_pickedId);
+    else
+        m_list->setCurrentRow(-1);
 }
 
 void DataListWindow::moveToPicked()
@@ -123,6 +161,7 @@ int DataListWindow::writeAndRefill()
     rs.requery();
     m_list->refill();
     clearBoxes();
+    rememberShown();
     MsgBox(updating ? QStringLiteral("One record has been updated successfully.")
                     : QStringLiteral("One record has been added successfully."),
            vbExclamation + vbOKOnly, kTitle);
@@ -131,12 +170,13 @@ int DataListWindow::writeAndRefill()
 
 int DataListWindow::saveFailed()
 {
+    const QString cause = plainCauseOfCurrentException();
     // A refused row is not left pending: the next move would try to write it again.
     try {
         cancelPendingChange();
     } catch (...) {
     }
-    MsgBox(QStringLiteral("A serious error has occured while saving the current record.") + kContactUs,
+    MsgBox(withPlainCause(QStringLiteral("A serious error has occured while saving the current record.") + kContactUs, cause),
            vbExclamation + vbOKOnly, QStringLiteral("HullGaugeVex-10016"));
     return 10016;
 }
@@ -158,9 +198,11 @@ int DataListWindow::deletePicked(const QString& nothingPicked, const QString& qu
         rs.sort(m_setup.sortColumn);
         m_list->refill();
         clearBoxes();
+        rememberShown();
         MsgBox(QStringLiteral("One record has been deleted successfully."), vbExclamation + vbOKOnly, kTitle);
     } catch (...) {
-        MsgBox(QStringLiteral("A serious error has occured while deleting the current record.") + kContactUs,
+        MsgBox(withPlainCause(QStringLiteral("A serious error has occured while deleting the current record.") + kContactUs,
+                              plainCauseOfCurrentException()),
                vbExclamation + vbOKOnly, QStringLiteral("HullGaugeVex-10017"));
         return 10017;
     }
@@ -172,6 +214,11 @@ int DataListWindow::deletePicked(const QString& nothingPicked, const QString& qu
 void DataListWindow::closeEvent(QCloseEvent* event)
 {
     if (!m_unloaded) {
+        // Cancel, or a save that did not go through, keeps the window and what was typed.
+        if (!settleTypedChanges()) {
+            event->ignore();
+            return;
+        }
         m_unloaded = true;
         Form_Unload();
     }

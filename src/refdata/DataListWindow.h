@@ -23,6 +23,8 @@ public:
         QString listField;      // what the list shows
         QString sortColumn;     // the order after a deletion
         QString missingRow;     // why a picked row can no longer be written
+        // Asked before typed changes would be dropped (another pick, closing); none: not asked.
+        QString unsavedQuestion = QString();
     };
 
     // Commands of the main window. Each returns 1 when done, 0 when the user stopped it or there
@@ -42,6 +44,10 @@ protected:
     virtual void showRow(hg::Recordset& rs) = 0;
     virtual void writeRow(hg::Recordset& rs) = 0;
     virtual void clearBoxes() = 0;
+    // The texts of the boxes, to tell typed changes from the row shown.
+    virtual QStringList boxTexts() const { return {}; }
+    // The window's own check before a row is written; it says what is missing.
+    virtual bool readyToSave() { return true; }
 
     // Opens the data control on `recordSource` and fills the list from it. Throws DbError.
     void openDataControl(hg::DataList* list, const QString& recordSource);
@@ -61,7 +67,8 @@ protected:
     // Yes at the save question: adds or updates the row, refills the list, empties the boxes and
     // says so. Returns 1. Throws on failure.
     int writeAndRefill();
-    // A failed save: no refused row is left pending; the failure notice; its number.
+    // A failed save: no refused row is left pending; the failure notice; its number. Call it
+    // inside the handler of the failure, whose plain cause the notice names.
     int saveFailed();
     // Deletes the picked row after the question; the notice, the new mode and mask. Returns 1
     // when deleted, 0 when nothing was picked or the answer was No, or the failure number.
@@ -80,6 +87,13 @@ protected:
 private:
     // Moves the recordset to the picked row; throws when it is gone.
     void moveToPicked();
+    // The boxes as shown from a row, or emptied; what is typed afterwards is a change.
+    void rememberShown();
+    // Typed changes about to be dropped: saved, dropped or kept as the user answers. False when
+    // what was about to drop them must not go on.
+    bool settleTypedChanges();
+    // The list shows the row shown in the boxes again, or no row in new mode.
+    void restoreListPick();
 
     Setup m_setup;
     hg::DataControl& m_control;
@@ -87,6 +101,7 @@ private:
     QString m_toolbarMask;
     // Key of the row picked in the list and shown; Delete acts on nothing else.
     QVariant m_pickedId;
+    QStringList m_shownTexts;
     bool m_centred = false;
     bool m_unloaded = false;
 };

@@ -18,6 +18,7 @@
 #include "FlexGrid.h"
 #include "HdtColumn.h"
 #include "LeaveValidation.h"
+#include "LoadFailure.h"
 #include "MdiFrame.h"
 #include "MsgBox.h"
 #include "mdlGlobalDeclarations.h"
@@ -27,6 +28,7 @@ namespace hg {
 namespace {
 const QString kTitle = QStringLiteral("HullGaugeVex");
 const QString kSaveQuestion = QStringLiteral("Save changes to the Hydrostatic data ?");
+const QString kSaveFailed = QStringLiteral("A serious error has occured while saving the current record.");
 
 QString storedText(const QVariant& v)
 {
@@ -205,19 +207,32 @@ void frmHDT::OpenHydrostaticData()
 
 void frmHDT::OpenShipList()
 {
+    if (!reloadShipList() || rsShip.recordCount() == 0) return;
+    rsShip.moveFirst();
+    dcbShipName->setBoundValue(rsShip.value(QStringLiteral("ShipID")));
+}
+
+bool frmHDT::reloadShipList()
+{
     try {
         if (rsShip.isOpen()) rsShip.close();
         rsShip.open(QStringLiteral("SELECT Ship.ShipID, Ship.ShipName, Ship.CallSign, Port.PortName, Ship.Flag, "
                                    "Ship.OfficialNo, Ship.IMONo FROM Ship LEFT JOIN Port ON Ship.PortOfRegistry = Port.PortID"),
                     gcnDatabase);
         dcbShipName->setRowSource(rsShip, QStringLiteral("ShipName"), QStringLiteral("ShipID"));
-        if (rsShip.recordCount() > 0) {
-            rsShip.moveFirst();
-            dcbShipName->setBoundValue(rsShip.value(QStringLiteral("ShipID")));
-        }
+        setEntryEnabled(rsShip.recordCount() > 0);
+        return true;
     } catch (const DbError& e) {
-        MsgBox(e.description() + QStringLiteral("\n\nSource :  frmHDT::OpenShipList"), vbCritical, kTitle);
+        setEntryEnabled(false);
+        MsgBox(loadFailureText(e, "frmHDT::OpenShipList"), vbCritical, kTitle);
+        return false;
     }
+}
+
+void frmHDT::setEntryEnabled(bool enabled)
+{
+    fgrdInsertHD->setEnabled(enabled);
+    txtGridTextbox->setEnabled(enabled);
 }
 
 void frmHDT::dcbShipName_Change()
@@ -228,12 +243,18 @@ void frmHDT::dcbShipName_Change()
     if (!picked.isValid() || picked.isNull()) return;
     if (!IsOpening && rsHDT.isOpen() && picked.toInt() == CurrentShipID) return;
 
-    if (!IsOpening && IsDirty && MsgBox(kSaveQuestion, vbYesNo + vbQuestion, kTitle) == vbYes && RSave(false) != 1) {
-        // The save the user asked for did not go through: stay on the ship, keep its changes.
-        m_revertingShip = true;
-        dcbShipName->setBoundValue(CurrentShipID);
-        m_revertingShip = false;
-        return;
+    if (!IsOpening && IsDirty && MsgBox(kSaveQuestion, vbYesNo + vbQuestion, kTitle) == vbYes) {
+        m_savingBeforeShipChange = true;
+        const bool saved = RSave(false) == 1;
+        m_savingBeforeShipChange = false;
+        // The save the user asked for did not go through: stay on the ship, keep its changes. A
+        // ship that no longer exists has left nothing to keep.
+        if (!saved && IsDirty) {
+            m_revertingShip = true;
+            dcbShipName->setBoundValue(CurrentShipID);
+            m_revertingShip = false;
+            return;
+        }
     }
     CurrentShipID = picked.toInt();
     if (!rsShip.find(QStringLiteral("ShipID"), FindOp::Equal, CurrentShipID, FindStart::First)) return;
@@ -252,10 +273,7 @@ void frmHDT::dcbShipName_Change()
         fillTableFromRecordset();
     } catch (const std::exception& e) {
         showEmptyTable();
-        const auto* db = dynamic_cast<const DbError*>(&e);
-        MsgBox((db ? db->description() : QString::fromLocal8Bit(e.what())) +
-                   QStringLiteral("\n\nSource :  frmHDT::OpenHydrostaticData"),
-               vbCritical, kTitle);
+        MsgBox(loadFailureText(e, "frmHDT::OpenHydrostaticData"), vbCritical, kTitle);
     }
     IsDirty = false;
     IsCellChanged = false;
@@ -315,6 +333,8 @@ int frmHDT::RSave(bool blnDispMsg)
     txtGridTextbox_Validate(cancel);
     if (cancel) return 0;
     commitEditor();
+    // An entry row emptied again (by a deleted row, or by hand) holds nothing to add.
+    if (IsRowPending && isEntryRowEmpty()) IsRowPending = false;
     if (IsRowPending) {
         if (!IsEntryRowComplete()) return 0;
         AddEntryRow();
@@ -324,6 +344,7 @@ int frmHDT::RSave(bool blnDispMsg)
         return 0;
     }
 
+    if (!confirmShipStored()) return 0;
     try {
         gcnDatabase.beginTrans();
         gcnDatabase.execute(QStringLiteral("DELETE FROM HydrostaticDataTable WHERE ShipID = ?"), {CurrentShipID});
@@ -348,8 +369,11 @@ int frmHDT::RSave(bool blnDispMsg)
             } catch (const DbError&) {
             }
         }
+        // The cause in plain words where there is one, else what the database said.
         const auto* db = dynamic_cast<const DbError*>(&e);
-        MsgBox(db ? db->description() : QString::fromLocal8Bit(e.what()), vbOKOnly, kTitle);
+        const QString cause = plainCause(e);
+        MsgBox(withPlainCause(kSaveFailed, !cause.isEmpty() ? cause : db ? db->description() : QString::fromLocal8Bit(e.what())),
+               vbOKOnly + vbExclamation, kTitle);
         return 0;
     }
 
@@ -364,6 +388,50 @@ int frmHDT::RSave(bool blnDispMsg)
     if (blnDispMsg)
         MsgBox(QStringLiteral("Hydrostatic Data Table for current ship has been updated successfully."), vbInformation, kTitle);
     return 1;
+}
+
+bool frmHDT::confirmShipStored()
+{
+    QString name;
+    try {
+        Recordset ship;
+        ship.open(QStringLiteral("SELECT ShipName FROM Ship WHERE ShipID = ?"), gcnDatabase, {CurrentShipID});
+        if (ship.recordCount() > 0) return true;
+        if (rsShip.find(QStringLiteral("ShipID"), FindOp::Equal, CurrentShipID, FindStart::First))
+            name = rsShip.text(QStringLiteral("ShipName"));
+    } catch (const DbError&) {
+        // Not known to be gone: the save itself will tell.
+        return true;
+    }
+    MsgBox(QStringLiteral("The ship \"%1\" no longer exists in the database, so its Hydrostatic data cannot be saved.\n\n"
+                          "It has been removed from the ship list.")
+               .arg(name),
+           vbOKOnly + vbExclamation, kTitle);
+    dropMissingShip();
+    return false;
+}
+
+void frmHDT::dropMissingShip()
+{
+    // Its table has nowhere to go: nothing is left to save or to ask about.
+    IsDirty = false;
+    IsCellChanged = false;
+    IsRowPending = false;
+    ClearEntryRow();
+    showEmptyTable();
+    CurrentShipID = 0;
+    for (QLineEdit* box : {txtCallSign, txtPortOfRegistry, txtFlag, txtOfficialNo, txtIMONo}) box->clear();
+    sendMask(QStringLiteral("110000001"));
+    // A ship being picked is shown next, and the list is read again once the combo has done
+    // with the pick; otherwise the first ship left is shown.
+    if (m_savingBeforeShipChange) {
+        QMetaObject::invokeMethod(this, [this] { reloadShipList(); }, Qt::QueuedConnection);
+        return;
+    }
+    m_revertingShip = true;
+    dcbShipName->setText(QString());
+    m_revertingShip = false;
+    OpenShipList();
 }
 
 int frmHDT::RDelete()
@@ -400,7 +468,8 @@ int frmHDT::RNew()
 
 bool frmHDT::RClose()
 {
-    if (IsDirty && MsgBox(kSaveQuestion, vbYesNo + vbQuestion, kTitle) == vbYes) return RSave(false) == 1;
+    // A ship that no longer exists has left nothing to save.
+    if (IsDirty && MsgBox(kSaveQuestion, vbYesNo + vbQuestion, kTitle) == vbYes) return RSave(false) == 1 || !IsDirty;
     return true;
 }
 
@@ -427,6 +496,8 @@ void frmHDT::closeWindow()
 bool frmHDT::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == txtGridTextbox) {
+        // No ship, no entry: keys that still reach the editor change nothing.
+        if (!txtGridTextbox->isEnabled()) return QWidget::eventFilter(watched, event);
         if (event->type() == QEvent::FocusIn) txtGridTextbox->selectAll();
         if (event->type() == QEvent::KeyPress && txtGridTextbox_KeyDown(static_cast<QKeyEvent*>(event)->key()))
             return true;

@@ -29,8 +29,8 @@ public:
     Q_INVOKABLE int RDelete();
     Q_INVOKABLE int RNew();
     Q_INVOKABLE void Form_Activate();
-    // Offers to save unsaved changes; cannot refuse the closing.
-    // Offers to save a changed table; false when the user asked to save and it did not go through.
+    // Offers to save a changed table; false when the user asked to save and it did not go through
+    // (a ship that no longer exists leaves nothing to keep, so the closing goes on).
     bool RClose();
 
     // State, for the window's readers.
@@ -53,6 +53,8 @@ private:
     void buildUi();
     void Form_Load();
     void OpenShipList();
+    // Reads the ship list again, keeping the combo's text; false when it failed (and said so).
+    bool reloadShipList();
     void OpenHydrostaticData();
     void dcbShipName_Change();
     void fillTableFromRecordset();
@@ -60,12 +62,19 @@ private:
     void sendMask(const QString& mask);
     void setStatusHint(const QString& text);
     void closeWindow();
+    // Rows are entered only for a ship shown.
+    void setEntryEnabled(bool enabled);
+    // True when the shown ship is still stored; otherwise says so, drops it from the list and
+    // shows the first ship left.
+    bool confirmShipStored();
+    void dropMissingShip();
 
     // The entry row.
     void InitEntryGrid();
     void ClearEntryRow();
     void AddEntryRow();
     bool IsEntryRowComplete();
+    bool isEntryRowEmpty() const;
     bool IsTMDUnique(const QString& vTMD) const;
     void fgrdInsertHD_EnterCell();
     void fgrdInsertHD_LeaveCell();
@@ -106,6 +115,7 @@ private:
     QString ToolbarMask;
     bool m_unloaded = false;
     bool m_revertingShip = false;
+    bool m_savingBeforeShipChange = false;
     bool m_centred = false;
 };
 

@@ -174,6 +174,13 @@ bool frmHDT::IsEntryRowComplete()
     return true;
 }
 
+bool frmHDT::isEntryRowEmpty() const
+{
+    for (const QString& value : entryValues())
+        if (!value.isEmpty()) return false;
+    return true;
+}
+
 bool frmHDT::IsTMDUnique(const QString& vTMD) const
 {
     const OptDecimal wanted = Decimal::parse(vTMD);

@@ -25,7 +25,8 @@ const QString kTypeHint = QStringLiteral("Type the new Port name and press Enter
 
 frmPortMaster::frmPortMaster(QWidget* parent)
     : DataListWindow({kNewMask, QStringLiteral("111001111"), QStringLiteral("PortID"), QStringLiteral("PortName"),
-                      QStringLiteral("PortName"), QStringLiteral("The picked port is no longer in the list.")},
+                      QStringLiteral("PortName"), QStringLiteral("The picked port is no longer in the list."),
+                      QStringLiteral("Save changes to the current port ?")},
                      adcPort, parent)
 {
     setObjectName(QStringLiteral("frmPortMaster"));
@@ -130,6 +131,15 @@ void frmPortMaster::clearBoxes()
     txtCountry->clear();
 }
 
+QStringList frmPortMaster::boxTexts() const { return {txtPortName->text(), txtCity->text(), txtCountry->text()}; }
+
+bool frmPortMaster::readyToSave()
+{
+    if (!txtPortName->text().trimmed().isEmpty()) return true;
+    MsgBox(QStringLiteral("Please enter port name"), vbExclamation + vbOKOnly, kTitle);
+    return false;
+}
+
 bool frmPortMaster::eventFilter(QObject* watched, QEvent* event)
 {
     if (event->type() == QEvent::FocusIn) {
@@ -177,9 +187,7 @@ int frmPortMaster::RSave()
 {
     int result = 0;
     try {
-        if (txtPortName->text().trimmed().isEmpty()) {
-            MsgBox(QStringLiteral("Please enter port name"), vbExclamation + vbOKOnly, kTitle);
-        } else {
+        if (readyToSave()) {
             const int answer = askSave();
             if (answer == vbNo) return 0;
             if (answer == vbCancel)

@@ -9,6 +9,7 @@
 #include "DataCombo.h"
 #include "DbError.h"
 #include "EnterAsTab.h"
+#include "LoadFailure.h"
 #include "MdiFrame.h"
 #include "MsgBox.h"
 #include "TypingCombo.h"
@@ -54,6 +55,8 @@ frmShipParticulars::frmShipParticulars(QWidget* parent) : QWidget(parent)
     }
     connect(dcbPortOfRegistry, &DataCombo::changed, this, &frmShipParticulars::fieldChanged);
     connect(cmbShipName, &TypingCombo::picked, this, &frmShipParticulars::cmbShipName_Click);
+    // Only what the user types: the window's own filling and a pick from the list set the text too.
+    connect(cmbShipName->lineEdit(), &QLineEdit::textEdited, this, &frmShipParticulars::nameEdited);
     EnterAsTab::install(this);
     Form_Load();
 }
@@ -74,14 +77,11 @@ void frmShipParticulars::Form_Load()
 {
     try {
         InitShipForm();
-    } catch (const DbError& e) {
-        MsgBox(e.description() + QStringLiteral("\n\nSource :  frmShipParticulars::InitShipForm"), vbCritical, kTitle);
     } catch (const std::exception& e) {
-        MsgBox(QString::fromLocal8Bit(e.what()) + QStringLiteral("\n\nSource :  frmShipParticulars::InitShipForm"),
-               vbCritical, kTitle);
+        MsgBox(loadFailureText(e, "frmShipParticulars::InitShipForm"), vbCritical, kTitle);
     }
     // Filling the fields while opening is no edit.
-    m_isDirty = false;
+    clearChanges();
     m_isFilling = false;
 }
 
@@ -152,23 +152,75 @@ void frmShipParticulars::ClearFields()
 
 void frmShipParticulars::cmbShipName_Click(int index)
 {
+    // The list holds the rows of rsShip in their order, so the picked position is the row; two
+    // ships of one name are told apart.
+    if (index < 0 || index >= rsShip.recordCount()) return;
+    const QVariant shownId = currentShipId();
+    rsShip.moveFirst();
+    rsShip.move(index);
+    const QVariant pickedId = rsShip.value(QStringLiteral("ShipID"));
+    // A name typed and then picked from the list is a pick, not a change: only the other fields
+    // would be lost.
+    if (m_isDirty) {
+        // Save updates the current row: the ship shown, not the one picked.
+        if (shownId.isValid()) rsShip.find(QStringLiteral("ShipID"), FindOp::Equal, shownId, FindStart::First);
+        if (!settleChangesBeforePick()) return;
+        // A save has listed the ships again.
+        if (!rsShip.find(QStringLiteral("ShipID"), FindOp::Equal, pickedId, FindStart::First)) return;
+    }
     if (m_isExistingRecord == 0) {
         m_isExistingRecord = 1;
         sendMask(kMaskRecord);
     }
-    // The list holds the rows of rsShip in their order, so the picked position is the row; two
-    // ships of one name are told apart.
-    if (index < 0 || index >= rsShip.recordCount()) return;
-    rsShip.moveFirst();
-    rsShip.move(index);
     m_isFilling = true;
+    {
+        const QSignalBlocker block(cmbShipName);
+        cmbShipName->setCurrentIndex(rsShip.absolutePosition() - 1);
+    }
     ShowShipRecord();
     m_isFilling = false;
+    clearChanges();
+}
+
+bool frmShipParticulars::settleChangesBeforePick()
+{
+    const int answer = MsgBox(QStringLiteral("Save current ship particulars ?"), vbYesNoCancel + vbQuestion, kTitle);
+    if (answer == vbNo) return true;
+    // The combo shows the picked name already; the ship kept, or saved, is the one shown.
+    restoreShownName();
+    if (answer == vbCancel) return false;
+    if (!CheckRequiredFields()) {
+        MsgBox(m_validationMsg, vbExclamation, kTitle);
+        return false;
+    }
+    return saveAndRelist() == 1;
+}
+
+void frmShipParticulars::restoreShownName()
+{
+    const bool shown = m_isExistingRecord == 1 && currentShipId().isValid();
+    const QSignalBlocker block(cmbShipName);
+    cmbShipName->setCurrentIndex(shown ? rsShip.absolutePosition() - 1 : -1);
+    cmbShipName->setEditText(m_isNameDirty ? m_typedName : shown ? rsShip.text(QStringLiteral("ShipName")) : QString());
 }
 
 void frmShipParticulars::fieldChanged()
 {
     if (!m_isFilling) m_isDirty = true;
+}
+
+void frmShipParticulars::nameEdited(const QString& text)
+{
+    if (m_isFilling) return;
+    m_isNameDirty = true;
+    m_typedName = text;
+}
+
+void frmShipParticulars::clearChanges()
+{
+    m_isDirty = false;
+    m_isNameDirty = false;
+    m_typedName.clear();
 }
 
 void frmShipParticulars::sendMask(const QString& mask)
@@ -234,13 +286,14 @@ bool frmShipParticulars::CheckRequiredFields()
     return true;
 }
 
-void frmShipParticulars::saveFailedNotice(const QString& title)
+void frmShipParticulars::saveFailedNotice(const QString& title, const QString& cause)
 {
-    MsgBox(kSaveFailed + QStringLiteral("\n\n") + kContactUs, vbExclamation, title);
+    MsgBox(withPlainCause(kSaveFailed + QStringLiteral("\n\n") + kContactUs, cause), vbExclamation, title);
 }
 
 int frmShipParticulars::Save()
 {
+    m_saveFailure.clear();
     try {
         const bool update = m_isExistingRecord == 1;
         const QVariant port = dcbPortOfRegistry->boundValue();
@@ -272,6 +325,7 @@ int frmShipParticulars::Save()
         }
         return 1;
     } catch (...) {
+        m_saveFailure = plainCauseOfCurrentException();
         return 10088;
     }
 }
@@ -279,7 +333,7 @@ int frmShipParticulars::Save()
 int frmShipParticulars::saveAndRelist()
 {
     if (Save() == 10088) {
-        saveFailedNotice(QStringLiteral("HullGaugeVex-10088"));
+        saveFailedNotice(QStringLiteral("HullGaugeVex-10088"), m_saveFailure);
         return 10088;
     }
     rsShip.requery();
@@ -293,7 +347,7 @@ int frmShipParticulars::RSave()
 {
     try {
         if (!ValidateAllFields()) return 0;
-        if (!m_isDirty) {
+        if (!hasChanges()) {
             MsgBox(QStringLiteral("No changes to save..!"), vbExclamation, QStringLiteral("HullGaugeKip"));
             return 0;
         }
@@ -319,7 +373,7 @@ int frmShipParticulars::RSave()
                 sendMask(kMaskNew);
             }
             m_isFilling = false;
-            m_isDirty = false;
+            clearChanges();
             return 0;
         }
         if (saveAndRelist() == 10088) return 10088;
@@ -328,11 +382,11 @@ int frmShipParticulars::RSave()
                vbExclamation, kTitle);
         m_isExistingRecord = 1;
         sendMask(kMaskRecord);
-        m_isDirty = false;
+        clearChanges();
         return 1;
     } catch (...) {
         m_isFilling = false;
-        saveFailedNotice(QStringLiteral("HullGaugeVex-10007"));
+        saveFailedNotice(QStringLiteral("HullGaugeVex-10007"), plainCauseOfCurrentException());
         return 10007;
     }
 }
@@ -340,7 +394,7 @@ int frmShipParticulars::RSave()
 int frmShipParticulars::RNew()
 {
     try {
-        if (m_isDirty) {
+        if (hasChanges()) {
             if (!CheckRequiredFields()) {
                 MsgBox(m_validationMsg, vbExclamation, kTitle);
                 return 0;
@@ -351,14 +405,14 @@ int frmShipParticulars::RNew()
         }
         sendMask(kMaskNew);
         m_isExistingRecord = 0;
-        m_isDirty = false;
+        clearChanges();
         m_isFilling = true;
         ClearFields();
         m_isFilling = false;
         return 1;
     } catch (...) {
         m_isFilling = false;
-        saveFailedNotice(QStringLiteral("HullGaugeVex-10008"));
+        saveFailedNotice(QStringLiteral("HullGaugeVex-10008"), plainCauseOfCurrentException());
         return 10008;
     }
 }
@@ -388,7 +442,8 @@ int frmShipParticulars::RDelete()
         return 1;
     } catch (...) {
         m_isFilling = false;
-        MsgBox(kDeleteFailed + QStringLiteral("\n\n") + kContactUs, vbExclamation, QStringLiteral("HullGaugeVex-10008"));
+        MsgBox(withPlainCause(kDeleteFailed + QStringLiteral("\n\n") + kContactUs, plainCauseOfCurrentException()), vbExclamation,
+               QStringLiteral("HullGaugeVex-10008"));
         return 10008;
     }
 }
@@ -399,14 +454,14 @@ void frmShipParticulars::closeEvent(QCloseEvent* event)
         event->accept();
         return;
     }
-    if (m_isDirty && MsgBox(QStringLiteral("Save current ship particulars ?"), vbYesNo + vbQuestion, kTitle) == vbYes) {
+    if (hasChanges() && MsgBox(QStringLiteral("Save current ship particulars ?"), vbYesNo + vbQuestion, kTitle) == vbYes) {
         if (!CheckRequiredFields()) {
             MsgBox(m_validationMsg, vbExclamation, kTitle);
             event->ignore();
             return;
         }
         if (Save() == 10088) {
-            saveFailedNotice(QStringLiteral("HullGaugeVex-10088"));
+            saveFailedNotice(QStringLiteral("HullGaugeVex-10088"), m_saveFailure);
             event->ignore();
             return;
         }

@@ -35,7 +35,8 @@ public:
 
     // Window state, read by the tests.
     int IsExistingRecord() const { return m_isExistingRecord; }
-    bool IsDirty() const { return m_isDirty; }
+    // A field or the ship name was changed by the user.
+    bool IsDirty() const { return hasChanges(); }
     bool IsFilling() const { return m_isFilling; }
     QString ToolbarMask() const { return m_toolbarMask; }
     QString ValidationMsg() const { return m_validationMsg; }
@@ -68,11 +69,20 @@ private:
     bool CheckRequiredFields();
     void cmbShipName_Click(int index);
     void fieldChanged();
+    void nameEdited(const QString& text);
+    bool hasChanges() const { return m_isDirty || m_isNameDirty; }
+    void clearChanges();
+    // The changes of the ship shown before a pick: saved, dropped or kept as the user answers.
+    // False when the pick must not go on (Cancel, or a save that did not go through).
+    bool settleChangesBeforePick();
+    // Puts the ship shown and its typed name back into the name combo after a pick was refused.
+    void restoreShownName();
     void sendMask(const QString& mask);
     void showNewModeWhenEmpty();
     // Makes the ship with `shipId` the current row; false when it is gone.
     bool locateShip(const QVariant& shipId);
-    void saveFailedNotice(const QString& title);
+    // The save failure notice under `title`, with the failure's plain cause when there is one.
+    void saveFailedNotice(const QString& title, const QString& cause);
     // Save, then the list again with the saved ship as the current row; on 10088 its notice is shown.
     int saveAndRelist();
 
@@ -116,7 +126,10 @@ private:
     Recordset rsShip;
     Recordset rsPort;
     int m_isExistingRecord = 0;
-    bool m_isDirty = false;
+    bool m_isDirty = false;      // a field other than the name was changed
+    bool m_isNameDirty = false;  // the ship name was typed
+    QString m_typedName;
+    QString m_saveFailure;       // plain cause of the last failed Save
     bool m_isFilling = false;
     bool m_unloaded = false;
     bool m_centered = false;

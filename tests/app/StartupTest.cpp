@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "AppTestSupport.h"
+#include "Connection.h"
 #include "MsgBox.h"
 #include "ScriptedMessages.h"
 #include "TestDatabase.h"
@@ -58,6 +59,44 @@ TEST_F(Startup, MissingDatabaseShowsItsMessageOpensNoWindowAndCreatesNoFile)
     EXPECT_EQ(frmMDI::instance(), nullptr);
     EXPECT_FALSE(gcnDatabase.isOpen());
     EXPECT_FALSE(QFile::exists(empty.filePath(QStringLiteral("HG.dat"))));
+}
+
+// HG.dat is there but cannot be used: the message says why, so the user can act.
+TEST_F(Startup, ADatabaseThatIsThereButUnusableSaysWhy)
+{
+    struct Case {
+        const char* name;
+        bool locked;
+        QByteArray contents;  // written over HG.dat when not locked
+        QString cause;
+    };
+    const Case cases[] = {
+        {"locked by another program", true, {},
+         QStringLiteral("The database is busy in another program: close it there, or wait, and try again.")},
+        {"another kind of file", false, QByteArray("Not a database at all.\n").repeated(100),
+         QStringLiteral("The file is not a HullGaugeVex database.")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        messages.clear();
+        TestDatabase db;
+        Connection other;
+        if (c.locked) {
+            other.open(db.connectionString());
+            other.execute(QStringLiteral("BEGIN EXCLUSIVE"));
+        } else {
+            QFile file(db.path());
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            file.write(c.contents);
+        }
+        EXPECT_FALSE(Main(db.folder()));
+        ASSERT_EQ(messages.count(), 1);
+        EXPECT_EQ(messages.last().prompt, QStringLiteral("Unable to find database...!\n\n") + c.cause);
+        EXPECT_EQ(messages.last().title, QStringLiteral("HullGaugeVex"));
+        EXPECT_EQ(messages.last().style, vbCritical + vbOKOnly);
+        EXPECT_EQ(frmMDI::instance(), nullptr);
+        EXPECT_FALSE(gcnDatabase.isOpen());
+    }
 }
 
 TEST_F(Startup, AnyOtherFailureShowsTheInternalErrorMessage)

@@ -267,8 +267,10 @@ TEST_F(DeductionMasterTest, BusyDatabaseGivesTheSaveFailureAndKeepsTheTyping)
     enterItem(QStringLiteral("Slops"));
     ASSERT_EQ(msgs.count(), 2);
     EXPECT_EQ(msgs.last().title, QStringLiteral("HullGaugeVex-10016"));
+    // The window's own text, then why: the user can close the other program and try again.
     EXPECT_EQ(msgs.last().prompt, QStringLiteral("A serious error has occured while saving the current record.\n\n"
-                                                 "Please contact us with the error no. on the titlebar of this dialog box."));
+                                                 "Please contact us with the error no. on the titlebar of this dialog box.\n\n"
+                                                 "The database is busy in another program: close it there, or wait, and try again."));
     EXPECT_EQ(FakeMdiFrame::texts(list), kStoredOrder);
     EXPECT_EQ(item->text(), QStringLiteral("Slops"));
     hg::gcnDatabase.rollbackTrans();

@@ -239,6 +239,7 @@ class HdtValidationTest : public HdtWindowTest, public ::testing::WithParamInter
 TEST_P(HdtValidationTest, EachColumnChecksItsOwnBounds)
 {
     const Refusal& c = GetParam();
+    db.addWorkedExampleShip();  // rows are entered for a ship
     open();
     for (int i = 0; i < c.col; ++i) QTest::keyClick(editor(), Qt::Key_Right);
     ASSERT_EQ(entryGrid()->col(), c.col);
@@ -498,8 +499,9 @@ TEST_F(HdtWindowTest, ARefusedSaveLeavesTheStoredRowsAndTheWindowAsTheyWere)
     const QStringList masks = frame.masks;
     EXPECT_EQ(window->RSave(), 0);
     ASSERT_EQ(msgs.count(), 1);
-    EXPECT_TRUE(msgs.last().prompt.contains("refused"));
-    EXPECT_EQ(msgs.last().style, vbOKOnly);
+    // What the database said comes under the window's own words, never alone.
+    EXPECT_EQ(msgs.last().prompt, "A serious error has occured while saving the current record.\n\nrefused");
+    EXPECT_EQ(msgs.last().style, vbOKOnly + vbExclamation);
     EXPECT_EQ(msgs.last().title, "HullGaugeVex");
     EXPECT_EQ(stored(ship), before);
     EXPECT_FALSE(gcnDatabase.inTransaction());
@@ -538,6 +540,118 @@ TEST_F(HdtWindowTest, AFailedSaveOnShipChangeOrClosingKeepsTheChanges)
     QApplication::processEvents();
     EXPECT_TRUE(frame.mdiArea()->subWindowList().isEmpty());
     EXPECT_EQ(gintOpenChildren, 0);
+}
+
+// A value typed into the entry row, then the row emptied by deleting a table row: nothing is
+// pending, and Save, closing with Yes or a ship change with Yes save the table.
+TEST_F(HdtWindowTest, AnEmptiedEntryRowIsNoPendingRow)
+{
+    enum class Way { Save, Close, ShipChange };
+    for (const Way way : {Way::Save, Way::Close, Way::ShipChange}) {
+        SCOPED_TRACE(static_cast<int>(way));
+        db.exec(QStringLiteral("DELETE FROM Ship"));
+        const int ship = db.addWorkedExampleShip(QStringLiteral("MV First"));
+        db.addWorkedExampleShip(QStringLiteral("MV Second"));
+        msgs.clear();
+        open();
+        type("2.7");
+        EXPECT_EQ(entry(0), "2.7");
+        clickTableRow(3);
+        msgs.answer(vbYes);
+        QTest::keyClick(table(), Qt::Key_Delete);
+        EXPECT_EQ(entry(0), "");
+        msgs.answer(vbYes);
+        if (way == Way::Save) {
+            EXPECT_EQ(window->RSave(), 1);
+            EXPECT_EQ(msgs.last().prompt, "Hydrostatic Data Table for current ship has been updated successfully.");
+        } else if (way == Way::Close) {
+            sub->close();
+            QApplication::processEvents();
+            EXPECT_TRUE(frame.mdiArea()->subWindowList().isEmpty());
+        } else {
+            ships()->setCurrentIndex(1);
+            EXPECT_EQ(ships()->currentText(), "MV Second");
+        }
+        EXPECT_EQ(msgs.count(), 2);  // the delete question, then the save's question or notice
+        EXPECT_EQ(stored(ship), QStringList({"7/20000/24/300/0/1/0/0", "7.5/20600/24.2/306/0/0.8/0/0",
+                                             "8/21210/24.4/313/0/0.5/0/0"}));
+        if (way != Way::Close) delete sub;
+    }
+}
+
+// With no ship there is nothing to enter rows for.
+TEST_F(HdtWindowTest, WithoutAShipNoRowCanBeEntered)
+{
+    open();
+    EXPECT_FALSE(editor()->isEnabled());
+    EXPECT_FALSE(entryGrid()->isEnabled());
+    clickEntryCell(0);
+    typeRow(kNewRow);
+    EXPECT_EQ(entry(0), "");
+    EXPECT_EQ(window->rowCount(), 0);
+    EXPECT_EQ(window->RSave(), 0);
+    ASSERT_EQ(msgs.count(), 1);
+    EXPECT_EQ(msgs.last().prompt, "No data to save.");
+    EXPECT_EQ(db.scalar(QStringLiteral("SELECT count(*) FROM HydrostaticDataTable")).toInt(), 0);
+}
+
+// The ship shown was deleted in the ship window meanwhile: a save says so by its name, and the
+// window drops the ship from its list, whichever way the save was asked for.
+TEST_F(HdtWindowTest, AShipDeletedMeanwhileIsNamedAndDropped)
+{
+    const QString kGone = QStringLiteral(
+        "The ship \"MV First\" no longer exists in the database, so its Hydrostatic data cannot be saved.\n\n"
+        "It has been removed from the ship list.");
+    enum class Way { Save, Close, ShipChange, LastShip };
+    for (const Way way : {Way::Save, Way::Close, Way::ShipChange, Way::LastShip}) {
+        SCOPED_TRACE(static_cast<int>(way));
+        db.exec(QStringLiteral("DELETE FROM Ship"));
+        const int first = db.addWorkedExampleShip(QStringLiteral("MV First"));
+        const int second = way == Way::LastShip ? 0 : db.addWorkedExampleShip(QStringLiteral("MV Second"));
+        msgs.clear();
+        open();
+        typeRow(kNewRow);
+        db.exec(QStringLiteral("DELETE FROM Ship WHERE ShipID = ?"), {first});
+        msgs.answer(vbYes);
+        if (way == Way::Close) {
+            sub->close();
+            QApplication::processEvents();
+        } else if (way == Way::ShipChange) {
+            ships()->setCurrentIndex(1);
+            QApplication::processEvents();
+        } else {
+            EXPECT_EQ(window->RSave(), 0);
+        }
+        ASSERT_FALSE(msgs.messages().isEmpty());
+        EXPECT_EQ(msgs.last().prompt, kGone);
+        EXPECT_EQ(msgs.last().style, vbOKOnly + vbExclamation);
+        EXPECT_EQ(msgs.last().title, "HullGaugeVex");
+        EXPECT_EQ(db.scalar(QStringLiteral("SELECT count(*) FROM HydrostaticDataTable WHERE ShipID = ?"), {first}).toInt(), 0);
+        if (way == Way::Close) {
+            EXPECT_TRUE(frame.mdiArea()->subWindowList().isEmpty());
+            continue;
+        }
+        EXPECT_FALSE(window->isDirty());
+        QStringList listed;
+        for (int i = 0; i < ships()->count(); ++i) listed << ships()->itemText(i);
+        if (way == Way::LastShip) {
+            EXPECT_TRUE(listed.isEmpty());
+            EXPECT_EQ(ships()->currentText(), "");
+            EXPECT_EQ(window->findChild<QLineEdit*>("txtCallSign")->text(), "");
+            EXPECT_EQ(tmds(), QStringList({""}));
+            EXPECT_FALSE(editor()->isEnabled());
+        } else {
+            EXPECT_EQ(listed, QStringList({"MV Second"}));
+            EXPECT_EQ(ships()->currentText(), "MV Second");
+            EXPECT_EQ(window->currentShipID(), second);
+            EXPECT_EQ(tmds(), QStringList({"7", "7.5", "8", "8.5", ""}));
+            EXPECT_EQ(stored(second).size(), 4);
+        }
+        msgs.clear();
+        EXPECT_EQ(window->RSave(), 0);
+        EXPECT_EQ(msgs.last().prompt, "No data to save.");
+        delete sub;
+    }
 }
 
 TEST_F(HdtWindowTest, ASaveFromTheToolbarAddsThePendingEntryRow)

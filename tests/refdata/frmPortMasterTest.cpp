@@ -135,6 +135,7 @@ TEST_F(PortMasterTest, NoAndCancelAtTheSaveQuestion)
         msgs.answer(hg::vbNo);
         frame.command("RSave");
         EXPECT_EQ(msgs.last().prompt, c.nextQuestion);
+        msgs.answer(hg::vbNo);  // closing drops the typing
         frame.closeActive();
     }
 }
@@ -304,17 +305,20 @@ TEST_F(PortMasterTest, BusyDatabaseGivesTheFailureMessagesAndLosesNothing)
     ASSERT_EQ(msgs.count(), 2);
     EXPECT_EQ(msgs.last().title, QStringLiteral("HullGaugeVex-10016"));
     EXPECT_EQ(msgs.last().prompt, QStringLiteral("A serious error has occured while saving the current record.\n\n"
-                                                 "Please contact us with the error no. on the titlebar of this dialog box."));
+                                                 "Please contact us with the error no. on the titlebar of this dialog box.\n\n"
+                                                 "The database is busy in another program: close it there, or wait, and try again."));
     EXPECT_EQ(msgs.last().style, hg::vbExclamation + hg::vbOKOnly);
     EXPECT_EQ(FakeMdiFrame::texts(list), QStringList{"Durban"});
     EXPECT_EQ(name->text(), QStringLiteral("Santos"));
 
+    msgs.answer(hg::vbNo);  // the pick drops the typing
     ASSERT_TRUE(FakeMdiFrame::click(list, QStringLiteral("Durban")));
     msgs.answer(hg::vbYes);
     frame.command("RDelete");
     EXPECT_EQ(msgs.last().title, QStringLiteral("HullGaugeVex-10017"));
     EXPECT_EQ(msgs.last().prompt, QStringLiteral("A serious error has occured while deleting the current record.\n\n"
-                                                 "Please contact us with the error no. on the titlebar of this dialog box."));
+                                                 "Please contact us with the error no. on the titlebar of this dialog box.\n\n"
+                                                 "The database is busy in another program: close it there, or wait, and try again."));
     EXPECT_EQ(FakeMdiFrame::texts(list), QStringList{"Durban"});
 
     hg::gcnDatabase.rollbackTrans();
@@ -329,6 +333,111 @@ TEST_F(PortMasterTest, BusyDatabaseGivesTheFailureMessagesAndLosesNothing)
     EXPECT_EQ(msgs.last().prompt, QStringLiteral("One record has been added successfully."));
     EXPECT_EQ(FakeMdiFrame::texts(list), (QStringList{"Durban", "Santos"}));
     EXPECT_EQ(ports(), 2);
+}
+
+// Typing over a picked port and picking another asks first: Yes saves as Save does, No drops the
+// typing, Cancel keeps it with the port it belongs to.
+TEST_F(PortMasterTest, PickingAnotherPortAsksBeforeTheTypingIsDropped)
+{
+    const int durban = db.addPort(QStringLiteral("Durban"), QStringLiteral("Durban"), QStringLiteral("RSA"));
+    db.addPort(QStringLiteral("Santos"), QStringLiteral("Santos"), QStringLiteral("Brazil"));
+    struct Case {
+        int answer;
+        QString shownName, shownCity, storedCity;
+    };
+    const Case cases[] = {
+        {hg::vbYes, "Santos", "Santos", "eThekwini"},
+        {hg::vbNo, "Santos", "Santos", "Durban"},
+        {hg::vbCancel, "Durban", "eThekwini", "Durban"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.answer);
+        db.exec(QStringLiteral("UPDATE Port SET City = 'Durban' WHERE PortID = ?"), {durban});
+        open();
+        ASSERT_TRUE(FakeMdiFrame::click(list, QStringLiteral("Durban")));
+        type(city, QStringLiteral("eThekwini"));
+        msgs.clear();
+        msgs.answer(c.answer);
+        ASSERT_TRUE(FakeMdiFrame::click(list, QStringLiteral("Santos")));
+        ASSERT_GE(msgs.count(), 1);
+        EXPECT_EQ(msgs.messages().at(0).prompt, QStringLiteral("Save changes to the current port ?"));
+        EXPECT_EQ(msgs.messages().at(0).style, hg::vbYesNoCancel + hg::vbQuestion);
+        EXPECT_EQ(msgs.messages().at(0).title, kTitle);
+        EXPECT_EQ(msgs.last().prompt, c.answer == hg::vbYes ? QStringLiteral("One record has been updated successfully.")
+                                                            : msgs.messages().at(0).prompt);
+        EXPECT_EQ(name->text(), c.shownName);
+        EXPECT_EQ(city->text(), c.shownCity);
+        EXPECT_EQ(list->currentItem()->text(), c.shownName);
+        EXPECT_EQ(db.scalar(QStringLiteral("SELECT City FROM Port WHERE PortID = ?"), {durban}).toString(), c.storedCity);
+        EXPECT_EQ(FakeMdiFrame::texts(list), (QStringList{"Durban", "Santos"}));
+
+        // The port shown is the one picked: Save updates it.
+        msgs.clear();
+        msgs.answer(hg::vbNo);
+        frame.command("RSave");
+        EXPECT_EQ(msgs.last().prompt, kUpdate);
+        msgs.answer(hg::vbNo);
+        frame.closeActive();
+        EXPECT_EQ(ports(), 2);
+    }
+}
+
+// Closing with typing asks the same question; a save that cannot be made keeps the window.
+TEST_F(PortMasterTest, ClosingAsksBeforeTheTypingIsDropped)
+{
+    const int durban = db.addPort(QStringLiteral("Durban"), QStringLiteral("Durban"), QStringLiteral("RSA"));
+    struct Case {
+        const char* name;
+        bool picked;  // typed over Durban, or a new port typed
+        QString portName;
+        int answer;
+        bool busy;
+        bool closes;
+        QString lastMessage;
+        int portsAfter;
+        QString durbanCity;
+    };
+    const QString kBusyFailure = QStringLiteral(
+        "A serious error has occured while saving the current record.\n\n"
+        "Please contact us with the error no. on the titlebar of this dialog box.\n\n"
+        "The database is busy in another program: close it there, or wait, and try again.");
+    const Case cases[] = {
+        {"Yes saves the picked port", true, "Durban", hg::vbYes, false, true, "One record has been updated successfully.", 1, "Pinetown"},
+        {"No drops the typing", true, "Durban", hg::vbNo, false, true, "", 1, "Durban"},
+        {"Cancel keeps the window", true, "Durban", hg::vbCancel, false, false, "", 1, "Durban"},
+        {"Yes adds a new port", false, "Maputo", hg::vbYes, false, true, "One record has been added successfully.", 2, "Durban"},
+        {"Yes without a name", false, "  ", hg::vbYes, false, false, "Please enter port name", 1, "Durban"},
+        {"Yes while busy", true, "Durban", hg::vbYes, true, false, kBusyFailure, 1, "Durban"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        open();
+        if (c.picked) ASSERT_TRUE(FakeMdiFrame::click(list, QStringLiteral("Durban")));
+        type(name, c.portName);
+        type(city, QStringLiteral("Pinetown"));
+        if (c.busy) {
+            hg::gcnDatabase.beginTrans();
+            hg::gcnDatabase.execute(QStringLiteral("INSERT INTO TipOfDay (Tip) VALUES ('held')"));
+        }
+        msgs.clear();
+        msgs.answer(c.answer);
+        frame.closeActive();
+        if (c.busy) hg::gcnDatabase.rollbackTrans();
+        ASSERT_GE(msgs.count(), 1);
+        EXPECT_EQ(msgs.messages().at(0).prompt, QStringLiteral("Save changes to the current port ?"));
+        EXPECT_EQ(msgs.count() > 1 ? msgs.last().prompt : QString(), c.lastMessage);
+        EXPECT_EQ(frame.mdiArea()->subWindowList().isEmpty(), c.closes);
+        EXPECT_EQ(ports(), c.portsAfter);
+        EXPECT_EQ(db.scalar(QStringLiteral("SELECT City FROM Port WHERE PortID = ?"), {durban}).toString(), c.durbanCity);
+        if (!c.closes) {
+            EXPECT_EQ(city->text(), QStringLiteral("Pinetown"));
+            msgs.answer(hg::vbNo);
+            frame.closeActive();
+            EXPECT_TRUE(frame.mdiArea()->subWindowList().isEmpty());
+        }
+        db.exec(QStringLiteral("DELETE FROM Port WHERE PortID <> ?"), {durban});
+        db.exec(QStringLiteral("UPDATE Port SET City = 'Durban' WHERE PortID = ?"), {durban});
+    }
 }
 
 TEST_F(PortMasterTest, ClosingTheLastChildTurnsEveryCommandOff)

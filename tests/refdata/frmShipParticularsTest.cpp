@@ -126,14 +126,18 @@ TEST_F(ShipParticulars, PickingWhileEnteringANewShipSwitchesToThatShip)
     EXPECT_EQ(window->RNew(), 1);
     EXPECT_EQ(frame.lastMask(), kMaskNew);
     typeAndLeave("txtLBP", QStringLiteral("99"));
+    msgs.answer(vbNo);  // the new ship typed is dropped
     pick(1);
+    EXPECT_EQ(msgs.count(), 1);
     EXPECT_EQ(window->IsExistingRecord(), 1);
     EXPECT_EQ(frame.lastMask(), kMaskRecord);
     EXPECT_EQ(shipName()->currentText(), QStringLiteral("Bravo"));
     EXPECT_EQ(box("txtLBP")->text(), QStringLiteral("120"));
-    EXPECT_TRUE(window->IsDirty());  // the pick drops the edit but keeps the flag
+    EXPECT_FALSE(window->IsDirty());
+    EXPECT_EQ(count(QStringLiteral("Ship")), 2);
 
     typeAndLeave("txtLOA", QStringLiteral("130.25"));
+    msgs.clear();
     msgs.answer(vbYes);
     EXPECT_EQ(window->RSave(), 1);
     EXPECT_EQ(msgs.messages().at(0).prompt, QStringLiteral("Are you sure to update the current record ?"));
@@ -143,17 +147,160 @@ TEST_F(ShipParticulars, PickingWhileEnteringANewShipSwitchesToThatShip)
     EXPECT_EQ(db.scalar(QStringLiteral("SELECT LOA FROM Ship WHERE ShipName = 'Alpha'")).toDouble(), 128.0);
 }
 
-TEST_F(ShipParticulars, ChangingOnlyTheNameIsNoChange)
+TEST_F(ShipParticulars, NothingChangedHasNothingToSave)
 {
     const int alpha = db.addWorkedExampleShip(QStringLiteral("Alpha"), portA);
     open();
-    type(shipName(), QStringLiteral("Renamed"));
     EXPECT_EQ(window->RSave(), 0);
     ASSERT_EQ(msgs.count(), 1);
     EXPECT_EQ(msgs.last().prompt, QStringLiteral("No changes to save..!"));
     EXPECT_EQ(msgs.last().title, QStringLiteral("HullGaugeKip"));
     EXPECT_EQ(msgs.last().style, vbExclamation);
     EXPECT_EQ(shipValue(alpha, QStringLiteral("ShipName")).toString(), QStringLiteral("Alpha"));
+}
+
+// The name is a field like the others: a rename alone is saved, and asked about on closing.
+TEST_F(ShipParticulars, ARenameAloneIsAChange)
+{
+    const int alpha = db.addWorkedExampleShip(QStringLiteral("Alpha"), portA);
+    const int bravo = db.addWorkedExampleShip(QStringLiteral("Bravo"), portA);
+    open();
+    type(shipName(), QStringLiteral("Zulu"));
+    leave();
+    EXPECT_TRUE(window->IsDirty());
+    msgs.answer(vbYes);
+    EXPECT_EQ(window->RSave(), 1);
+    ASSERT_EQ(msgs.count(), 2);
+    EXPECT_EQ(msgs.messages().at(0).prompt, QStringLiteral("Are you sure to update the current record ?"));
+    EXPECT_EQ(msgs.last().prompt, QStringLiteral("One record has been updated successfully."));
+    EXPECT_EQ(shipValue(alpha, QStringLiteral("ShipName")).toString(), QStringLiteral("Zulu"));
+    EXPECT_EQ(shipValue(bravo, QStringLiteral("ShipName")).toString(), QStringLiteral("Bravo"));
+    EXPECT_EQ(shipName()->itemText(1), QStringLiteral("Zulu"));
+    EXPECT_EQ(window->currentShipId().toInt(), alpha);
+
+    type(shipName(), QStringLiteral("Yankee"));
+    msgs.clear();
+    msgs.answer(vbYes);
+    EXPECT_TRUE(sub->close());
+    ASSERT_EQ(msgs.count(), 1);
+    EXPECT_EQ(msgs.last().prompt, QStringLiteral("Save current ship particulars ?"));
+    EXPECT_EQ(shipValue(alpha, QStringLiteral("ShipName")).toString(), QStringLiteral("Yankee"));
+    EXPECT_EQ(count(QStringLiteral("Ship")), 2);
+}
+
+// A new ship with only its name typed is missing its other fields, not unchanged.
+TEST_F(ShipParticulars, ANewShipWithOnlyANameIsMissingItsPort)
+{
+    db.addWorkedExampleShip(QStringLiteral("Alpha"), portA);
+    open();
+    window->RNew();
+    type(shipName(), QStringLiteral("Newcomer"));
+    EXPECT_EQ(window->RSave(), 0);
+    ASSERT_EQ(msgs.count(), 1);
+    EXPECT_EQ(msgs.last().prompt, QStringLiteral("Please choose the Port of Registry"));
+    EXPECT_EQ(focusName(), QStringLiteral("dcbPortOfRegistry"));
+    EXPECT_EQ(count(QStringLiteral("Ship")), 1);
+}
+
+// A name typed and then picked from the list is a pick: nothing typed is lost, nothing asked.
+TEST_F(ShipParticulars, ANameTypedThenPickedIsAPick)
+{
+    db.addWorkedExampleShip(QStringLiteral("Alpha"), portA);
+    const int bravo = db.addWorkedExampleShip(QStringLiteral("Bravo"), portB);
+    open();
+    type(shipName(), QStringLiteral("Bra"));
+    pick(1);
+    EXPECT_EQ(msgs.count(), 0);
+    EXPECT_EQ(shipName()->currentText(), QStringLiteral("Bravo"));
+    EXPECT_EQ(port()->text(), QStringLiteral("Bremen"));
+    EXPECT_EQ(window->currentShipId().toInt(), bravo);
+    EXPECT_FALSE(window->IsDirty());
+    EXPECT_EQ(window->RSave(), 0);
+    EXPECT_EQ(msgs.last().prompt, QStringLiteral("No changes to save..!"));
+}
+
+// Picking another ship with a field changed asks the closing question: Yes saves the ship shown
+// and shows the one picked, No drops the change, Cancel keeps the change and the ship shown.
+TEST_F(ShipParticulars, PickingAnotherShipAsksBeforeAChangeIsDropped)
+{
+    struct Case {
+        int answer;
+        bool renamed;  // the name was typed too
+        QString shownName, shownFlag, storedName, storedFlag;
+    };
+    const Case cases[] = {
+        {vbYes, false, "Bravo", "Flag", "Alpha", "Malta"},
+        {vbYes, true, "Bravo", "Flag", "Zulu", "Malta"},
+        {vbNo, true, "Bravo", "Flag", "Alpha", "Flag"},
+        {vbCancel, false, "Alpha", "Malta", "Alpha", "Flag"},
+        {vbCancel, true, "Zulu", "Malta", "Alpha", "Flag"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.answer << (c.renamed ? " renamed" : ""));
+        db.exec(QStringLiteral("DELETE FROM Ship"));
+        const int alpha = db.addWorkedExampleShip(QStringLiteral("Alpha"), portA);
+        const int bravo = db.addWorkedExampleShip(QStringLiteral("Bravo"), portB);
+        msgs.clear();
+        open();
+        if (c.renamed) type(shipName(), QStringLiteral("Zulu"));
+        typeAndLeave("txtFlag", QStringLiteral("Malta"));
+        msgs.answer(c.answer);
+        pick(1);
+        ASSERT_EQ(msgs.count(), 1);  // the question only: no success notice
+        EXPECT_EQ(msgs.last().prompt, QStringLiteral("Save current ship particulars ?"));
+        EXPECT_EQ(msgs.last().style, vbYesNoCancel + vbQuestion);
+        EXPECT_EQ(msgs.last().title, QStringLiteral("HullGaugeVex"));
+        EXPECT_EQ(shipName()->currentText(), c.shownName);
+        EXPECT_EQ(box("txtFlag")->text(), c.shownFlag);
+        EXPECT_EQ(window->currentShipId().toInt(), c.answer == vbCancel ? alpha : bravo);
+        EXPECT_EQ(window->IsDirty(), c.answer == vbCancel);
+        EXPECT_EQ(shipValue(alpha, QStringLiteral("ShipName")).toString(), c.storedName);
+        EXPECT_EQ(shipValue(alpha, QStringLiteral("Flag")).toString(), c.storedFlag);
+        EXPECT_EQ(shipValue(bravo, QStringLiteral("Flag")).toString(), QStringLiteral("Flag"));
+
+        // What the window holds now is saved as the ship it shows.
+        typeAndLeave("txtCallSign", QStringLiteral("NEXT"));
+        msgs.answer(vbYes);
+        EXPECT_EQ(window->RSave(), 1);
+        EXPECT_EQ(shipValue(c.answer == vbCancel ? alpha : bravo, QStringLiteral("CallSign")).toString(), QStringLiteral("NEXT"));
+        EXPECT_EQ(count(QStringLiteral("Ship")), 2);
+        delete sub;
+    }
+}
+
+// A save at the pick question that cannot be made keeps the ship shown and its change.
+TEST_F(ShipParticulars, PickingAnotherShipKeepsAChangeThatCannotBeSaved)
+{
+    const int alpha = db.addWorkedExampleShip(QStringLiteral("Alpha"), portA);
+    db.addWorkedExampleShip(QStringLiteral("Bravo"), portB);
+    open();
+    typeAndLeave("txtFlag", QString());
+    msgs.answer(vbYes);
+    pick(1);
+    ASSERT_EQ(msgs.count(), 2);
+    EXPECT_EQ(msgs.last().prompt, QStringLiteral("Please enter the Flag."));
+    EXPECT_EQ(shipName()->currentText(), QStringLiteral("Alpha"));
+    EXPECT_EQ(window->currentShipId().toInt(), alpha);
+    EXPECT_TRUE(window->IsDirty());
+    EXPECT_EQ(shipValue(alpha, QStringLiteral("Flag")).toString(), QStringLiteral("Flag"));
+}
+
+// A database that cannot be written: the notice says so, and what was typed stays.
+TEST_F(ShipParticulars, AReadOnlyDatabaseSaysSoAndKeepsTheTyping)
+{
+    const int alpha = db.addWorkedExampleShip(QStringLiteral("Alpha"), portA);
+    open();
+    typeAndLeave("txtLOA", QStringLiteral("131"));
+    gcnDatabase.execute(QStringLiteral("PRAGMA query_only = ON"));
+    msgs.answer(vbYes);
+    EXPECT_EQ(window->RSave(), 10088);
+    gcnDatabase.execute(QStringLiteral("PRAGMA query_only = OFF"));
+    ASSERT_EQ(msgs.count(), 2);
+    EXPECT_EQ(msgs.last().prompt, kSaveFailed + QStringLiteral("\n\nThe database file is read-only: nothing can be written to it."));
+    EXPECT_EQ(msgs.last().title, QStringLiteral("HullGaugeVex-10088"));
+    EXPECT_EQ(box("txtLOA")->text(), QStringLiteral("131"));
+    EXPECT_TRUE(window->IsDirty());
+    EXPECT_EQ(shipValue(alpha, QStringLiteral("LOA")).toDouble(), 128.0);
 }
 
 TEST_F(ShipParticulars, BlanksInANumericFieldFailTheSaveAndKeepEveryChange)
