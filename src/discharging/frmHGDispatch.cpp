@@ -55,4 +55,35 @@ void frmHGDispatch::showKindFrames(int tabIndex)
     fmeConstant->setVisible(tabIndex == kFinalTab);
 }
 
+// -- saving, fetching, new, delete, close and daily drafts --
+
+QString frmHGDispatch::checkAfterReadings(const clsDraft& draft) const
+{
+    if (!draft.NetDisplacement()) return QStringLiteral("Invalid value for Net Displacement..!.");
+    return {};
+}
+
+QVariant frmHGDispatch::constantToStore(bool inserting) const
+{
+    // The constant is not known until the final draft: the row says so with this value.
+    if (inserting || !m_Constant || m_Constant->isZero()) return QVariant::fromValue(Decimal::fromString("99999.9999"));
+    return QVariant::fromValue(*m_Constant);
+}
+
+void frmHGDispatch::showCargoSinceEarlierDraft(const OptDecimal& earlierNet, bool initialSelected)
+{
+    // A draft stored without a result gives nothing to measure from.
+    if (earlierNet.value_or(Decimal(0)).isZero()) return;
+    Decimal previous(0);
+    if (!initialSelected) {
+        const OptDecimal initialNet = m_oInitDraft.NetDisplacement();
+        if (!initialNet) return;
+        previous = *initialNet - *earlierNet;
+    }
+    txtPrevDischargedCargo->setText(previous.toString());
+    if (txtTotCargoDischarged->text().isEmpty()) return;
+    const OptDecimal total = Decimal::parse(txtTotCargoDischarged->text());
+    if (total) txtLastDischargedCargo->setText((*total - previous).toString());
+}
+
 }  // namespace hg

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "MsgBox.h"
 #include "SurveyWindow.h"
 
 class QGroupBox;
@@ -47,6 +48,15 @@ protected:
     QGroupBox* fmeConstant = nullptr;
     QLineEdit* txtConstant = nullptr;
     QLineEdit* txtFinTotCargoDis = nullptr;
+
+    // -- saving, fetching, new, delete, close and daily drafts --
+    QString checkBeforeReadings(const clsDraft&) const override { return {}; }
+    QString checkAfterReadings(const clsDraft& draft) const override;
+    QVariant constantToStore(bool inserting) const override;
+    bool resetsDraftsWhenLaterFetchFails() const override { return true; }
+    int deleteQuestionDefault() const override { return vbDefaultButton1; }
+    QString closeFailureTitle() const override { return QStringLiteral("HullGaugeVex-20100"); }
+    void showCargoSinceEarlierDraft(const OptDecimal& earlierNet, bool initialSelected) override;
 };
 
 }  // namespace hg

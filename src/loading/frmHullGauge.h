@@ -1,5 +1,6 @@
 #pragma once
 
+#include "MsgBox.h"
 #include "SurveyWindow.h"
 
 class QGroupBox;
@@ -46,6 +47,15 @@ protected:
     QGroupBox* fmeFinalNetDisp = nullptr;
     QLineEdit* txtFinalNetDisp = nullptr;
     QLineEdit* txtTotCargoLoaded = nullptr;
+
+    // -- saving, fetching, new, delete, close and daily drafts --
+    QString checkBeforeReadings(const clsDraft& draft) const override;
+    QString checkAfterReadings(const clsDraft&) const override { return {}; }
+    QVariant constantToStore(bool) const override { return QVariant::fromValue(m_Constant); }
+    bool resetsDraftsWhenLaterFetchFails() const override { return false; }
+    int deleteQuestionDefault() const override { return vbDefaultButton2; }
+    QString closeFailureTitle() const override { return QStringLiteral("HullGaugeVex-20101"); }
+    void showCargoSinceEarlierDraft(const OptDecimal& earlierNet, bool initialSelected) override;
 };
 
 }  // namespace hg

@@ -120,6 +120,22 @@ protected:
     virtual int deductionDecimals() const = 0;
     virtual QString deductionRangeLine() const = 0;
     // ---- end of what differs (the concerns below add theirs in their own blocks) -----------
+    // -- saving, fetching, new, delete, close and daily drafts --
+    // ValidDraft's checks of the constant and net displacement: those before the readings and
+    // those after them; each gives the first failing message or an empty text.
+    virtual QString checkBeforeReadings(const clsDraft& draft) const = 0;
+    virtual QString checkAfterReadings(const clsDraft& draft) const = 0;
+    // DraftParticulars.Constant as the kind writes it, on insert or on update.
+    virtual QVariant constantToStore(bool inserting) const = 0;
+    // A daily or final draft of a fetched survey that cannot be read empties the three drafts.
+    virtual bool resetsDraftsWhenLaterFetchFails() const = 0;
+    // The default button of the delete questions.
+    virtual int deleteQuestionDefault() const = 0;
+    // Title of the unexpected-status message when the save offered on closing fails.
+    virtual QString closeFailureTitle() const = 0;
+    // Shows the cargo since the earlier draft picked in cmbDailyDateTime, whose stored net
+    // displacement is `earlierNet`.
+    virtual void showCargoSinceEarlierDraft(const OptDecimal& earlierNet, bool initialSelected) = 0;
 
     // ---- state, opening, selection and closing ----
     void Form_Load();
@@ -132,6 +148,7 @@ protected:
     void dcbShip_Validate(bool& cancel);
     void dcbVoyageID_Change();
     void dcbPort_Change();
+    void RequeryVoyageList();
     void cmdGetDrafts_Click();
     void Form_Unload(bool& cancel);
     // Enter as Tab; true when the key was consumed.
@@ -192,6 +209,26 @@ protected:
     // ---- saving ----
     bool ValidAllDrafts();
     qint32 GetNewRecordID();
+    void writeSurveyHeader();
+    // The draft shows results of readings other than its own: Calculate was not pressed since.
+    bool ResultsOutOfDate(clsDraft& draft) const;
+    // The messages of a save status other than 1; 10064 is told apart when `explains10064`, and
+    // the internal-error message is titled `internalTitle` (empty: the title and the status).
+    void showSaveStatus(qint32 status, bool explains10064, const QString& internalTitle = QString());
+    // The internal-error text of a failed save, with the cause in plain words where known.
+    QString updateFailureText() const;
+    enum class SaveOffer { Saved, Declined, Stopped };
+    // Asks `question`; on Yes checks (also the header when `checkParticulars`) and saves.
+    SaveOffer offerSave(const QString& question, int icon, bool checkParticulars, bool explains10064,
+                        const QString& internalTitle = QString());
+    bool anyDraftMarked() const;
+    void storeCurrentTab();  // UpdateDraftFromForm for the current tab, when it is one of the three
+    QString m_saveFailureCause;  // plain words on why the last save failed, or empty
+
+    // ---- fetching, new, delete and close ----
+    void showFetchedSurvey();
+    // Deletes a survey row whose Initial draft was never stored; 1 or 10000.
+    qint32 deleteSurveyWithoutInitialDraft();
 
     // ---- daily drafts ----
     void InitDateDataCombo();
@@ -202,6 +239,7 @@ protected:
     void cmbTime_Click();
     void cmbDailyDateTime_Click();
     void cmdNewDailyDraft_Click();
+    void fillTimeList(const QString& date);
 
     // ---- controls ----
     XPCaption* VXP_HullGauge = nullptr;
