@@ -227,7 +227,7 @@ qint32 SurveyWindow::SaveDraft()
         m_saveFailureCause = writeRefusalCause(error);
     };
     try {
-        gcnDatabase.beginTrans();
+        gcnDatabase.beginWriteTrans();
         for (int i = 0; i < 3; ++i) marked[i] = drafts[i]->ToSave();
         if (!m_IsDirty && !marked[0] && !marked[1] && !marked[2]) {
             gcnDatabase.commitTrans();
