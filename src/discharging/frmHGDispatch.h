@@ -47,6 +47,18 @@ protected:
     QGroupBox* fmeConstant = nullptr;
     QLineEdit* txtConstant = nullptr;
     QLineEdit* txtFinTotCargoDis = nullptr;
+
+    // ---- calculation and display ----
+    void layOutResultRows(int tabIndex) override;
+    void showSurveyFigures(int tabIndex, const clsDraft& shown) override;
+    void testShownFigures() override;
+    bool catchesDisplayFailures() const override { return true; }
+    bool zeroFillsDeductions() const override { return true; }
+
+private:
+    void showInitialFigures(const OptDecimal& net);
+    void showDailyFigures();
+    void showFinalFigures(const OptDecimal& net);
 };
 
 }  // namespace hg

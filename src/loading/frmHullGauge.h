@@ -46,6 +46,18 @@ protected:
     QGroupBox* fmeFinalNetDisp = nullptr;
     QLineEdit* txtFinalNetDisp = nullptr;
     QLineEdit* txtTotCargoLoaded = nullptr;
+
+    // ---- calculation and display ----
+    void layOutResultRows(int tabIndex) override;
+    void showSurveyFigures(int tabIndex, const clsDraft& shown) override;
+    void testShownFigures() override;
+    bool catchesDisplayFailures() const override { return false; }
+    bool zeroFillsDeductions() const override { return false; }
+
+private:
+    void showInitialFigures(const OptDecimal& net);
+    void showDailyFigures(const OptDecimal& net);
+    void showFinalFigures(const OptDecimal& net);
 };
 
 }  // namespace hg
