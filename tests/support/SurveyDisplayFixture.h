@@ -36,7 +36,10 @@ protected:
     void chooseShip(const QString& name = QStringLiteral("MV Example"))
     {
         auto* ship = this->template child<DataCombo>("dcbShip");
-        type(ship, name);
+        ship->setFocus(Qt::MouseFocusReason);
+        QApplication::processEvents();
+        ship->lineEdit()->selectAll();
+        QTest::keyClicks(ship, name);
         tab();
     }
 
@@ -60,6 +63,23 @@ protected:
             QTest::keyClicks(editor, quantity);
             QTest::keyClick(editor, Qt::Key_Return);
         }
+    }
+
+    // Types a text into a box (emptying it for an empty text) and leaves it with Tab.
+    void fill(const char* name, const QString& text)
+    {
+        type(box(name), text);
+        if (text.isEmpty()) QTest::keyClick(box(name), Qt::Key_Delete);
+        tab();
+    }
+
+    // On the tab `index`: the even-keel draft at `draft` metres typed in and calculated.
+    void calculateLevel(int index, const char* draft, const QStringList& deductions = {})
+    {
+        selectTab(index);
+        typeDraft(level(draft));
+        if (!deductions.isEmpty()) typeDeductions(deductions);
+        pressCalculate();
     }
 
     void pressCalculate()
