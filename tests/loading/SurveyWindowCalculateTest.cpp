@@ -136,6 +136,21 @@ TYPED_TEST(CalculateTest, ATrueMeanDraftBeyondTheTableEmptiesEveryResult)
     EXPECT_FALSE(this->form->Calculate());  // so printing produces nothing
 }
 
+TYPED_TEST(CalculateTest, AMidshipReadingOutsideTheTableForTheListCorrectionEmptiesTheResults)
+{
+    this->open();
+    this->chooseShip();
+    this->typeDraft({"1.025", {"7.5", "7.5", "6.9", "8.1", "7.5", "7.5"}});
+    this->pressCalculate();
+    ASSERT_EQ(this->text("txtTrueMeanDraft"), QStringLiteral("7.5"));
+    auto* box = this->template child<QCheckBox>("chkInitListCorrection");
+    QTest::mouseClick(box, Qt::LeftButton);
+    EXPECT_EQ(this->prompts(),
+              QStringList({"Value of TMD < Midship Port does not exists in Hydrostatic data for the current ship."}));
+    EXPECT_FALSE(box->isChecked());
+    this->expectNothingShown();
+}
+
 TYPED_TEST(CalculateTest, WithoutAShipNothingIsCalculated)
 {
     this->open();

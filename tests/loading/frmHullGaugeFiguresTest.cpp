@@ -2,6 +2,7 @@
 // with their colours and notices.
 #include "SurveyDisplayFixture.h"
 #include "frmHullGauge.h"
+#include "mdlGlobalDeclarations.h"
 
 namespace hg::test {
 namespace {
@@ -139,6 +140,66 @@ TEST_F(HullGaugeFiguresTest, TheFinalTabShowsTheCargoLoadedAndKeepsTheConstant)
         EXPECT_EQ(color("txtFinalNetDisp"), kBlack);
         EXPECT_EQ(form->Constant(), constant);
     }
+}
+
+TEST_F(HullGaugeFiguresTest, ADailyDraftBeforeAnyInitialOneShowsNoCargoOnBoard)
+{
+    open();
+    chooseShip();
+    selectTab(1);
+    typeDraft(level("7.75"));
+    fill("txtCargoIntendedToLoad", QStringLiteral("1000"));
+    msgs.clear();
+    pressCalculate();
+    EXPECT_EQ(prompts(), QStringList());
+    EXPECT_EQ(cell("fgrdFinalResult", 9, 1), QStringLiteral("20905"));
+    EXPECT_EQ(cell("fgrdFinalResult", 11, 1), QString());
+    EXPECT_EQ(text("txtTotCargoOnboard"), QString());
+    // Nothing known on board yet: all of the intended cargo is still to load.
+    EXPECT_EQ(text("txtBalCargoToLoad"), QStringLiteral("1000"));
+}
+
+TEST_F(HullGaugeFiguresTest, AFailingCalculationEmptiesTheResults)
+{
+    open();
+    chooseShip();
+    calculateLevel(0, "7.5");
+    selectTab(1);
+    typeDraft(level("7.75"));
+    box("txtPrevLoadedCargo")->setText(QStringLiteral("not a figure"));
+    msgs.clear();
+    pressCalculate();
+    EXPECT_EQ(prompts(), QStringList({"frmHullGauge::Calculate"}));
+    EXPECT_EQ(msgs.last().style, vbOKOnly);
+    EXPECT_EQ(text("txtTrueMeanDraft"), QString());
+    EXPECT_EQ(cell("fgrdFinalResult", 9, 1), QString());
+}
+
+// A window whose survey row and header flag the test sets as a fetch would.
+class FetchedHullGauge : public frmHullGauge {
+public:
+    using SurveyWindow::m_IsDirty;
+    using SurveyWindow::rsDraftParticulars;
+};
+
+using HullGaugeCargoTest = SurveyDisplayTest<FetchedHullGauge>;
+
+TEST_F(HullGaugeCargoTest, TheStoredCargoTextReplacesOnlyAnUnchangedHeader)
+{
+    db.exec(QStringLiteral("INSERT INTO DraftParticulars (RecordID, ShipID, VoyageID, PortID, Cargo, Constant, IsLoading) "
+                           "VALUES (1, ?, 'V1', ?, 'Coal', 0, 1)"),
+            {shipId, portId});
+    open();
+    form->rsDraftParticulars.open(QStringLiteral("SELECT * FROM DraftParticulars"), gcnDatabase);
+    chooseShip();
+    fill("txtCargo", QStringLiteral("Grain"));
+    typeDraft(level("7.5"));
+    pressCalculate();
+    EXPECT_EQ(text("txtCargo"), QStringLiteral("Grain"));  // typed, not yet saved
+
+    form->m_IsDirty = false;  // as after a fetch
+    pressCalculate();
+    EXPECT_EQ(text("txtCargo"), QStringLiteral("Coal"));
 }
 
 }  // namespace
