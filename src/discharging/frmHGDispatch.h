@@ -57,6 +57,18 @@ protected:
     int deleteQuestionDefault() const override { return vbDefaultButton1; }
     QString closeFailureTitle() const override { return QStringLiteral("HullGaugeVex-20100"); }
     void showCargoSinceEarlierDraft(const OptDecimal& earlierNet, bool initialSelected) override;
+
+    // ---- calculation and display ----
+    void layOutResultRows(int tabIndex) override;
+    void showSurveyFigures(int tabIndex, const clsDraft& shown) override;
+    void testShownFigures() override;
+    bool catchesDisplayFailures() const override { return true; }
+    bool zeroFillsDeductions() const override { return true; }
+
+private:
+    void showInitialFigures(const OptDecimal& net);
+    void showDailyFigures();
+    void showFinalFigures(const OptDecimal& net);
 };
 
 }  // namespace hg

@@ -56,6 +56,18 @@ protected:
     int deleteQuestionDefault() const override { return vbDefaultButton2; }
     QString closeFailureTitle() const override { return QStringLiteral("HullGaugeVex-20101"); }
     void showCargoSinceEarlierDraft(const OptDecimal& earlierNet, bool initialSelected) override;
+
+    // ---- calculation and display ----
+    void layOutResultRows(int tabIndex) override;
+    void showSurveyFigures(int tabIndex, const clsDraft& shown) override;
+    void testShownFigures() override;
+    bool catchesDisplayFailures() const override { return false; }
+    bool zeroFillsDeductions() const override { return false; }
+
+private:
+    void showInitialFigures(const OptDecimal& net);
+    void showDailyFigures(const OptDecimal& net);
+    void showFinalFigures(const OptDecimal& net);
 };
 
 }  // namespace hg

@@ -137,6 +137,18 @@ protected:
     // displacement is `earlierNet`.
     virtual void showCargoSinceEarlierDraft(const OptDecimal& earlierNet, bool initialSelected) = 0;
 
+    // ---- calculation and display ----
+    // Captions of fgrdFinalResult's rows 9 to 11 as InitializeAllGrids lays out the tab.
+    virtual void layOutResultRows(int tabIndex) = 0;
+    // LoadDraft's survey figures of the tab for the calculated draft `shown`.
+    virtual void showSurveyFigures(int tabIndex, const clsDraft& shown) = 0;
+    // Calculate's tests of the figures just shown.
+    virtual void testShownFigures() = 0;
+    // LoadDraft reports its own failures instead of passing them to its caller.
+    virtual bool catchesDisplayFailures() const = 0;
+    // Every deduction quantity reads 0 before the rows of a draft with deductions are shown.
+    virtual bool zeroFillsDeductions() const = 0;
+
     // ---- state, opening, selection and closing ----
     void Form_Load();
     void ResetForm(bool reopen);
@@ -198,6 +210,10 @@ protected:
     // ---- calculation and list-correction boxes ----
     void cmdCalculate_Click();
     void chkListCorrection_Click(qint16 draftType);
+    QCheckBox* listCorrectionBox(qint16 draftType) const;
+    // A notice of the calculation or display (exclamation, OK).
+    void notice(const QString& message);
+    static QString checkInputs(const QString& sentence);
 
     // ---- draft display ----
     void InitializeAllGrids(bool reload);
@@ -205,6 +221,22 @@ protected:
     void FillDeductionGrid(Recordset& deductions);
     void ClearListCorrectionPanel();
     static QString RoundOrBlank(const OptDecimal& value, int decimals);
+    void showDraft(qint16 draftType);
+    void writeResultCaptions(const QString& row9, const QString& row10, const QString& row11);
+    // Fore colour and bold font of one cell (the grid's current cell moves there).
+    static void setCellColor(FlexGrid* grid, int row, int col, const QColor& color);
+    static void setCellBold(FlexGrid* grid, int row, int col, bool bold);
+    // Red for an implausible figure, black otherwise.
+    static QColor figureColor(bool plausible);
+    static bool plausibleNetDisplacement(const OptDecimal& value);
+    // Empty for a blank or zero value, else its text.
+    static QString BlankForZero(const OptDecimal& value);
+    // The number in a box, 0 when it is empty; a text that is no number throws.
+    static Decimal boxValue(const QLineEdit* box);
+    // A box that holds a number below 0.
+    static bool negativeFigure(const QLineEdit* box);
+    // a - b, blank when either is blank.
+    static OptDecimal difference(const OptDecimal& a, const OptDecimal& b);
 
     // ---- saving ----
     bool ValidAllDrafts();
