@@ -156,7 +156,6 @@ TYPED_TEST(SurveyLifecycle, TheDailyListsShowDatesInTextOrderAndTheTimesOfADate)
     SaveSetting(AppName(), this->section(), QStringLiteral("RecordID"), QStringLiteral("2"));
     this->open();
     this->selectTab(1);
-    this->msgs.answer(vbNo);  // should the shown daily draft count as changed
     QTest::mouseClick(this->template child<QPushButton>("cmdNewDailyDraft"), Qt::LeftButton);
 
     auto* dates = this->template child<DataCombo>("dcbDate");

@@ -63,25 +63,14 @@ protected:
         calculate();
     }
 
-    // Calculates the draft on show. Stands in for the Calculate button: the inputs go into the
-    // draft through its own members, its result into the net displacement cell.
+    // Presses Calculate for the draft on show.
     void calculate()
     {
-        clsDraft& d = this->form->draftOfType(this->form->currentDraftType());
-        d.setSpecificGravity(this->box("txtDensity")->text());
-        d.setFwdPort(this->box("txtFwdPort")->text());
-        d.setFwdStbd(this->box("txtFwdStbd")->text());
-        d.setMidPort(this->box("txtMidShipPort")->text());
-        d.setMidStbd(this->box("txtMidshipStbd")->text());
-        d.setAftPort(this->box("txtAftPort")->text());
-        d.setAftStbd(this->box("txtAftStbd")->text());
-        d.setHGDate(this->box("mbxDate")->text());
-        d.setHGTime(this->box("mbxTime")->text());
-        d.setComments(this->template child<QPlainTextEdit>("txtComments")->toPlainText());
-        d.Calculate();
+        QTest::mouseClick(this->template child<QPushButton>("cmdCalculate"), Qt::LeftButton);
+        QApplication::processEvents();
+        const clsDraft& d = this->form->draftOfType(this->form->currentDraftType());
         ASSERT_TRUE(d.NetDisplacement().has_value());
-        if (kLoading && d.DraftType() == 0) this->form->setConstant(*d.NetDisplacement() - Decimal(5000));
-        this->template child<FlexGrid>("fgrdFinalResult")->setTextMatrix(9, 1, d.NetDisplacement()->toString());
+        ASSERT_FALSE(this->template child<FlexGrid>("fgrdFinalResult")->textMatrix(9, 1).isEmpty());
     }
 
     void save() { ASSERT_TRUE(this->frame.command("RSave")); }
