@@ -1,6 +1,8 @@
 #pragma once
 
 #include "DischargingReportKind.h"
+
+#include "MsgBox.h"
 #include "SurveyWindow.h"
 
 class QGroupBox;
@@ -58,6 +60,27 @@ protected:
     void initKindInputs() override;
     void txtBLQty_Validate(bool& cancel);
     void txtCargo_Validate(bool& cancel);
+
+    // -- saving, fetching, new, delete, close and daily drafts --
+    QString checkBeforeReadings(const clsDraft&) const override { return {}; }
+    QString checkAfterReadings(const clsDraft& draft) const override;
+    QVariant constantToStore(bool inserting) const override;
+    bool resetsDraftsWhenLaterFetchFails() const override { return true; }
+    int deleteQuestionDefault() const override { return vbDefaultButton1; }
+    QString closeFailureTitle() const override { return QStringLiteral("HullGaugeVex-20100"); }
+    void showCargoSinceEarlierDraft(const OptDecimal& earlierNet, bool initialSelected) override;
+
+    // ---- calculation and display ----
+    void layOutResultRows(int tabIndex) override;
+    void showSurveyFigures(int tabIndex, const clsDraft& shown) override;
+    void testShownFigures() override;
+    bool catchesDisplayFailures() const override { return true; }
+    bool zeroFillsDeductions() const override { return true; }
+
+private:
+    void showInitialFigures(const OptDecimal& net);
+    void showDailyFigures();
+    void showFinalFigures(const OptDecimal& net);
 };
 
 }  // namespace hg

@@ -86,6 +86,7 @@ void clsDraft::clearResults()
     m_HDTListCorr = {};
     m_IpResult = {};
     m_FinalResult = {};
+    m_calculatedInputs.clear();
 }
 
 void clsDraft::NewDraft()

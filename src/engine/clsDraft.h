@@ -114,6 +114,9 @@ public:
     // 0 computed (also the silent stop when the true mean draft is zero); 10057 failed.
     // intStartFrom 1 recomputes only the list correction onwards (FinalResult 4 to 10).
     qint32 Calculate(qint16 intStartFrom = 0);
+    // The results were computed from the inputs the draft holds now (readings, density, list
+    // correction, deductions, ship); false before a complete calculation.
+    bool ResultsMatchInputs();
 
 private:
     void setNumber(OptDecimal& member, const QVariant& value);
@@ -128,6 +131,7 @@ private:
     void calculateFinal();        // the list correction onwards, after it succeeded
     void writeDraftRow(qint32 RecordID);
     void writeDeductions();
+    QString calculationInputs();
 
     // Inputs.
     OptDecimal m_SpecificGravity;
@@ -161,6 +165,7 @@ private:
     HDTListCorrArray m_HDTListCorr;
     IpResultArray m_IpResult;
     FinalResultArray m_FinalResult;
+    QString m_calculatedInputs;  // calculationInputs() of the last complete calculation
 };
 
 }  // namespace hg

@@ -1,4 +1,6 @@
 // clsDraft: the draft survey calculation.
+#include <QStringList>
+
 #include "DecimalValue.h"
 #include "MsgBox.h"
 #include "StatusCodes.h"
@@ -61,6 +63,7 @@ std::array<OptDecimal, 6> boundRow(const clsHydrostaticData& t)
 
 qint32 clsDraft::Calculate(qint16 intStartFrom)
 {
+    m_calculatedInputs.clear();
     try {
         if (intStartFrom != 1) {
             const qint32 rc = calculateDrafts();
@@ -82,6 +85,7 @@ qint32 clsDraft::Calculate(qint16 intStartFrom)
         if (!m_FinalResult[8]) return status::kCalculationFailed;
         m_FinalResult[9] = (*m_FinalResult[7] - required(m_TotDeductibles)).round(5);
         m_FinalResult[10] = m_objShip.LightShip();
+        m_calculatedInputs = calculationInputs();
         return status::kCalculated;
     } catch (const std::exception&) {
         MsgBox(QStringLiteral("clsDraft::Calculate"), vbOKOnly, kTitle);
@@ -216,5 +220,22 @@ OptDecimal clsDraft::GetTotDeductibles()
     }
     return m_TotDeductibles;
 }
+
+QString clsDraft::calculationInputs()
+{
+    QStringList parts{QString::number(m_ShipID), toText(m_SpecificGravity), toText(m_FwdPort), toText(m_FwdStbd),
+                      toText(m_MidPort), toText(m_MidStbd), toText(m_AftPort), toText(m_AftStbd),
+                      m_ListCorrected ? QStringLiteral("1") : QStringLiteral("0")};
+    // Only the total of the deductions enters the results.
+    Decimal total(0);
+    Recordset& list = m_rsDeductions;
+    if (list.isOpen() && list.recordCount() > 0)
+        for (list.moveFirst(); !list.eof(); list.moveNext())
+            total += list.decimal(QStringLiteral("Quantity")).value_or(Decimal(0));
+    parts << total.toString();
+    return parts.join(QLatin1Char('|'));
+}
+
+bool clsDraft::ResultsMatchInputs() { return !m_calculatedInputs.isEmpty() && m_calculatedInputs == calculationInputs(); }
 
 }  // namespace hg

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "LoadingReportKind.h"
+
+#include "MsgBox.h"
 #include "SurveyWindow.h"
 
 class QGroupBox;
@@ -55,6 +57,27 @@ protected:
     // ---- draft inputs and validation ----
     void initKindInputs() override;
     void txtCargoIntendedToLoad_Validate(bool& cancel);
+
+    // -- saving, fetching, new, delete, close and daily drafts --
+    QString checkBeforeReadings(const clsDraft& draft) const override;
+    QString checkAfterReadings(const clsDraft&) const override { return {}; }
+    QVariant constantToStore(bool) const override { return QVariant::fromValue(m_Constant); }
+    bool resetsDraftsWhenLaterFetchFails() const override { return false; }
+    int deleteQuestionDefault() const override { return vbDefaultButton2; }
+    QString closeFailureTitle() const override { return QStringLiteral("HullGaugeVex-20101"); }
+    void showCargoSinceEarlierDraft(const OptDecimal& earlierNet, bool initialSelected) override;
+
+    // ---- calculation and display ----
+    void layOutResultRows(int tabIndex) override;
+    void showSurveyFigures(int tabIndex, const clsDraft& shown) override;
+    void testShownFigures() override;
+    bool catchesDisplayFailures() const override { return false; }
+    bool zeroFillsDeductions() const override { return false; }
+
+private:
+    void showInitialFigures(const OptDecimal& net);
+    void showDailyFigures(const OptDecimal& net);
+    void showFinalFigures(const OptDecimal& net);
 };
 
 }  // namespace hg

@@ -137,6 +137,14 @@ void Connection::beginTrans()
     m_inTransaction = true;
 }
 
+void Connection::beginWriteTrans()
+{
+    if (m_inTransaction) throw DbError(dberr::kTransaction, QStringLiteral("A transaction is already open."));
+    QSqlQuery q(database());
+    if (!q.exec(QStringLiteral("BEGIN IMMEDIATE"))) throw DbError::fromSql(q.lastError());
+    m_inTransaction = true;
+}
+
 void Connection::commitTrans()
 {
     if (!m_inTransaction) throw DbError(dberr::kTransaction, QStringLiteral("No transaction is open."));

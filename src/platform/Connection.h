@@ -30,6 +30,9 @@ public:
 
     // One transaction at a time: a nested begin, or commit/rollback without one, throws.
     void beginTrans();
+    // A transaction holding the write lock from its start. One that reads first cannot wait for
+    // another program's write lock (SQLite refuses at once); this one waits for the busy timeout.
+    void beginWriteTrans();
     void commitTrans();
     void rollbackTrans();
     bool inTransaction() const { return m_inTransaction; }

@@ -57,6 +57,9 @@ void SurveyWindow::initialize()
         sstHullGauge_Click(static_cast<qint16>(left));
     });
     connect(txtCargo, &QLineEdit::textChanged, this, &SurveyWindow::txtCargo_Change);
+    connect(dcbDate, &DataCombo::changed, this, &SurveyWindow::dcbDate_Change);
+    connect(cmbTime, &QComboBox::activated, this, &SurveyWindow::cmbTime_Click);
+    connect(cmbDailyDateTime, &QComboBox::currentIndexChanged, this, &SurveyWindow::cmbDailyDateTime_Click);
     connect(chkInitListCorrection, &QCheckBox::toggled, this, [this] { chkListCorrection_Click(kInitial); });
     connect(chkDailyListCorrection, &QCheckBox::toggled, this, [this] { chkListCorrection_Click(kDaily); });
     connect(chkFinalListCorrection, &QCheckBox::toggled, this, [this] { chkListCorrection_Click(kFinal); });
@@ -225,6 +228,20 @@ void SurveyWindow::ResetForm(bool reopen)
     resetKindControls();
     setTabsAvailable(false);
 
+    RequeryVoyageList();
+
+    if (!reopen) return;
+    bool ok = false;
+    const qint32 remembered = GetSetting(AppName(), settingsSection(), QStringLiteral("RecordID"), QStringLiteral("-1")).toInt(&ok);
+    m_RecordID = ok ? remembered : -1;
+    if (m_RecordID != -1)
+        GetDraft(QStringLiteral("SELECT * FROM DraftParticulars WHERE RecordID = ? AND IsLoading = ?"),
+                 {m_RecordID, isLoading() ? 1 : 0}, false);
+}
+
+// Voyages saved meanwhile are listed; the text shown stays.
+void SurveyWindow::RequeryVoyageList()
+{
     try {
         // Right after the list was read (opening), reading it again would list the same voyages.
         if (rsVoyageID.isOpen() && !std::exchange(m_voyagesJustRead, false)) {
@@ -239,14 +256,6 @@ void SurveyWindow::ResetForm(bool reopen)
     } catch (const std::exception& e) {
         sourceFailure(e, QStringLiteral("InitVoyageIDDataCombo"));
     }
-
-    if (!reopen) return;
-    bool ok = false;
-    const qint32 remembered = GetSetting(AppName(), settingsSection(), QStringLiteral("RecordID"), QStringLiteral("-1")).toInt(&ok);
-    m_RecordID = ok ? remembered : -1;
-    if (m_RecordID != -1)
-        GetDraft(QStringLiteral("SELECT * FROM DraftParticulars WHERE RecordID = ? AND IsLoading = ?"),
-                 {m_RecordID, isLoading() ? 1 : 0}, false);
 }
 
 void SurveyWindow::ClearTextBoxes()

@@ -130,6 +130,35 @@ protected:
     // Hooks up the kind's own input boxes (called by initInputs).
     virtual void initKindInputs() = 0;
 
+    // -- saving, fetching, new, delete, close and daily drafts --
+    // ValidDraft's checks of the constant and net displacement: those before the readings and
+    // those after them; each gives the first failing message or an empty text.
+    virtual QString checkBeforeReadings(const clsDraft& draft) const = 0;
+    virtual QString checkAfterReadings(const clsDraft& draft) const = 0;
+    // DraftParticulars.Constant as the kind writes it, on insert or on update.
+    virtual QVariant constantToStore(bool inserting) const = 0;
+    // A daily or final draft of a fetched survey that cannot be read empties the three drafts.
+    virtual bool resetsDraftsWhenLaterFetchFails() const = 0;
+    // The default button of the delete questions.
+    virtual int deleteQuestionDefault() const = 0;
+    // Title of the unexpected-status message when the save offered on closing fails.
+    virtual QString closeFailureTitle() const = 0;
+    // Shows the cargo since the earlier draft picked in cmbDailyDateTime, whose stored net
+    // displacement is `earlierNet`.
+    virtual void showCargoSinceEarlierDraft(const OptDecimal& earlierNet, bool initialSelected) = 0;
+
+    // ---- calculation and display ----
+    // Captions of fgrdFinalResult's rows 9 to 11 as InitializeAllGrids lays out the tab.
+    virtual void layOutResultRows(int tabIndex) = 0;
+    // LoadDraft's survey figures of the tab for the calculated draft `shown`.
+    virtual void showSurveyFigures(int tabIndex, const clsDraft& shown) = 0;
+    // Calculate's tests of the figures just shown.
+    virtual void testShownFigures() = 0;
+    // LoadDraft reports its own failures instead of passing them to its caller.
+    virtual bool catchesDisplayFailures() const = 0;
+    // Every deduction quantity reads 0 before the rows of a draft with deductions are shown.
+    virtual bool zeroFillsDeductions() const = 0;
+
     // ---- state, opening, selection and closing ----
     void Form_Load();
     void ResetForm(bool reopen);
@@ -141,6 +170,7 @@ protected:
     void dcbShip_Validate(bool& cancel);
     void dcbVoyageID_Change();
     void dcbPort_Change();
+    void RequeryVoyageList();
     void cmdGetDrafts_Click();
     void Form_Unload(bool& cancel);
     // Enter as Tab; true when the key was consumed.
@@ -191,6 +221,7 @@ protected:
     OptDecimal validateNumericInput(const NumericInput& input, bool& cancel);
     // Select-all on focus, and the key that makes cmdNewDailyDraft available.
     void watchInput(QLineEdit* box, bool enablesNewDailyDraft);
+    // A notice: exclamation icon, OK, the window's title.
     static void notice(const QString& text);
     bool ValidInputs();
     void mbxDate_Validate(bool& cancel);
@@ -216,6 +247,8 @@ protected:
     // ---- calculation and list-correction boxes ----
     void cmdCalculate_Click();
     void chkListCorrection_Click(qint16 draftType);
+    QCheckBox* listCorrectionBox(qint16 draftType) const;
+    static QString checkInputs(const QString& sentence);
 
     // ---- draft display ----
     void InitializeAllGrids(bool reload);
@@ -223,10 +256,46 @@ protected:
     void FillDeductionGrid(Recordset& deductions);
     void ClearListCorrectionPanel();
     static QString RoundOrBlank(const OptDecimal& value, int decimals);
+    void showDraft(qint16 draftType);
+    void writeResultCaptions(const QString& row9, const QString& row10, const QString& row11);
+    // Fore colour and bold font of one cell (the grid's current cell moves there).
+    static void setCellColor(FlexGrid* grid, int row, int col, const QColor& color);
+    static void setCellBold(FlexGrid* grid, int row, int col, bool bold);
+    // Red for an implausible figure, black otherwise.
+    static QColor figureColor(bool plausible);
+    static bool plausibleNetDisplacement(const OptDecimal& value);
+    // Empty for a blank or zero value, else its text.
+    static QString BlankForZero(const OptDecimal& value);
+    // The number in a box, 0 when it is empty; a text that is no number throws.
+    static Decimal boxValue(const QLineEdit* box);
+    // A box that holds a number below 0.
+    static bool negativeFigure(const QLineEdit* box);
+    // a - b, blank when either is blank.
+    static OptDecimal difference(const OptDecimal& a, const OptDecimal& b);
 
     // ---- saving ----
     bool ValidAllDrafts();
     qint32 GetNewRecordID();
+    void writeSurveyHeader();
+    // The draft shows results of readings other than its own: Calculate was not pressed since.
+    bool ResultsOutOfDate(clsDraft& draft) const;
+    // The messages of a save status other than 1; 10064 is told apart when `explains10064`, and
+    // the internal-error message is titled `internalTitle` (empty: the title and the status).
+    void showSaveStatus(qint32 status, bool explains10064, const QString& internalTitle = QString());
+    // The internal-error text of a failed save, with the cause in plain words where known.
+    QString updateFailureText() const;
+    enum class SaveOffer { Saved, Declined, Stopped };
+    // Asks `question`; on Yes checks (also the header when `checkParticulars`) and saves.
+    SaveOffer offerSave(const QString& question, int icon, bool checkParticulars, bool explains10064,
+                        const QString& internalTitle = QString());
+    bool anyDraftMarked() const;
+    void storeCurrentTab();  // UpdateDraftFromForm for the current tab, when it is one of the three
+    QString m_saveFailureCause;  // plain words on why the last save failed, or empty
+
+    // ---- fetching, new, delete and close ----
+    void showFetchedSurvey();
+    // Deletes a survey row whose Initial draft was never stored; 1 or 10000.
+    qint32 deleteSurveyWithoutInitialDraft();
 
     // ---- daily drafts ----
     void InitDateDataCombo();
@@ -237,6 +306,7 @@ protected:
     void cmbTime_Click();
     void cmbDailyDateTime_Click();
     void cmdNewDailyDraft_Click();
+    void fillTimeList(const QString& date);
 
     // ---- controls ----
     XPCaption* VXP_HullGauge = nullptr;

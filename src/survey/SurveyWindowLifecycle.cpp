@@ -1,7 +1,14 @@
 // Fetching a survey, New, Delete and closing with the offer to save.
+#include <QCheckBox>
 #include <QLineEdit>
+#include <QPushButton>
 
+#include "DataCombo.h"
+#include "MsgBox.h"
+#include "Settings.h"
+#include "StatusCodes.h"
 #include "SurveyWindow.h"
+#include "mdlGlobalDeclarations.h"
 
 namespace hg {
 
@@ -20,15 +27,166 @@ void SurveyWindow::NewDraft()
 
 void SurveyWindow::GetDraft(const QString& sql, const QVariantList& params, bool blnDispMsg)
 {
-    Q_UNUSED(sql);
-    Q_UNUSED(params);
-    Q_UNUSED(blnDispMsg);
+    try {
+        if (rsDraftParticulars.isOpen()) rsDraftParticulars.close();
+        rsDraftParticulars.open(sql, gcnDatabase, params);
+        if (rsDraftParticulars.recordCount() > 0) {
+            rsDraftParticulars.moveFirst();
+            showFetchedSurvey();
+            return;
+        }
+        if (!blnDispMsg) return;
+        const qint32 ship = dcbShip->boundValue().toInt();
+        const qint32 port = dcbPort->boundValue().toInt();
+        const QString voyage = dcbVoyageID->text();
+        NewDraft();
+        ResetForm(false);
+        selectTabFilling(kInitialTab);
+        // The user goes on entering a new survey for them.
+        dcbShip->setBoundValue(QString::number(ship));
+        dcbVoyageID->setText(voyage);
+        dcbPort->setBoundValue(QString::number(port));
+        MsgBox(QStringLiteral("No draft exists corresponding to provided ShipID, VoyageID, & PortID"), vbOKOnly, title());
+    } catch (const std::exception&) {
+        MsgBox(QStringLiteral("frmHullGauge::GetDraft"), vbOKOnly, title());
+    }
 }
 
-void SurveyWindow::RNew() {}
+void SurveyWindow::showFetchedSurvey()
+{
+    const Recordset& row = rsDraftParticulars;
+    // Not filling: the ship's handler gives the drafts the ship their calculation needs.
+    dcbShip->setBoundValue(row.value(QStringLiteral("ShipID")));
+    dcbVoyageID->setText(row.text(QStringLiteral("VoyageID")));
+    dcbPort->setBoundValue(row.value(QStringLiteral("PortID")));
+    txtCargo->setText(row.text(QStringLiteral("Cargo")));
+    setTabsAvailable(true);
+    m_RecordID = row.value(QStringLiteral("RecordID")).toInt();
 
-void SurveyWindow::RDelete() {}
+    const qint32 initial = m_oInitDraft.GetDraft(m_RecordID);
+    if (initial == status::kNoStoredDraft) return;
+    if (initial != status::kDone) {
+        MsgBox(QStringLiteral("An internal error has occured."), vbOKOnly, title());
+        return;
+    }
+    for (clsDraft* later : {&m_oDailyDraft, &m_oFinalDraft}) {
+        const qint32 status = later->GetDraft(m_RecordID);
+        if (status == status::kDone || status == status::kNoStoredDraft) continue;
+        if (resetsDraftsWhenLaterFetchFails()) NewDraft();
+        return;
+    }
+    sendMask(QStringLiteral("111111111"));
+    m_IsDirty = false;
+    m_HasParticulars = 1;
+    LoadDraft(kInitial);
+    InitDateTimedatacombo();
+}
 
-void SurveyWindow::RClose(bool& blnCancel) { blnCancel = false; }
+void SurveyWindow::RNew()
+{
+    storeCurrentTab();
+    // A changed header is offered for saving too: nothing typed is dropped without a question.
+    if (m_IsDirty || anyDraftMarked()) {
+        // With no draft marked, only the header's own check guards the save.
+        if (offerSave(QStringLiteral("Save changes to draft/s"), vbExclamation, !anyDraftMarked(), false) ==
+            SaveOffer::Stopped)
+            return;
+    }
+    NewDraft();
+    ResetForm(false);
+    selectTabFilling(kInitialTab);
+    dcbShip->setFocus(Qt::OtherFocusReason);
+}
+
+qint32 SurveyWindow::deleteSurveyWithoutInitialDraft()
+{
+    try {
+        gcnDatabase.execute(QStringLiteral("DELETE FROM DraftParticulars WHERE RecordID = ? AND IsLoading = ?"),
+                            {m_RecordID, isLoading() ? 1 : 0});
+    } catch (const std::exception&) {
+        return status::kDeleteFailed;
+    }
+    return status::kDone;
+}
+
+void SurveyWindow::RDelete()
+{
+    const int style = vbYesNo + vbExclamation + deleteQuestionDefault();
+    const QString contact = QStringLiteral("\n\nPlease contact us with the error no. on the titlebar of this dialog box.");
+    const QString draftFailure = QStringLiteral("An internal error has occured while deleting the current draft") + contact;
+    const QString deleted = QStringLiteral("One record has been deleted successfully.");
+    switch (currentDraftType()) {
+    case kInitial: {
+        if (MsgBox(QStringLiteral("Deletion of Initial draft will also delete Final and all Daily drafts.\n\n"
+                                  "Are you sure to continue ?"),
+                   style, title()) != vbYes)
+            return;
+        // A survey on file without a stored Initial draft goes too, as the question says.
+        qint32 status = status::kDone;
+        if (m_HasParticulars != 0 && m_oInitDraft.DraftMode() != 1) status = deleteSurveyWithoutInitialDraft();
+        if (status == status::kDone) status = m_oInitDraft.DeleteDraft();
+        if (status == status::kDeleteFailed) {
+            MsgBox(QStringLiteral("An internal error has occured while deleting draft/s") + contact, vbCritical,
+                   title() + QStringLiteral("-10000"));
+            return;
+        }
+        if (status != status::kDone) return;
+        bool ok = false;
+        const qint32 remembered =
+            GetSetting(AppName(), settingsSection(), QStringLiteral("RecordID"), QStringLiteral("0")).toInt(&ok);
+        if (ok && remembered == m_RecordID) SaveSetting(AppName(), settingsSection(), QStringLiteral("RecordID"), QStringLiteral("0"));
+        NewDraft();
+        ResetForm(true);
+        MsgBox(QStringLiteral("Drafts deleted successfully."), vbInformation, title());
+        break;
+    }
+    case kDaily: {
+        if (MsgBox(QStringLiteral("Are you sure to delete the daily draft ?"), style, title()) != vbYes) return;
+        const qint32 status = m_oDailyDraft.DeleteDraft();
+        if (status == status::kDone) {
+            NewDailyDraft();
+            InitDateDataCombo();
+            InitDateTimedatacombo();
+            if (rsDailyDate.isOpen()) rsDailyDate.requery();
+            InitTimeDataCombo();
+            MsgBox(deleted, vbInformation, title());
+        } else if (status == status::kDeleteFailed) {
+            MsgBox(draftFailure, vbCritical, title() + QStringLiteral("-10000"));
+        }
+        break;
+    }
+    case kFinal: {
+        if (MsgBox(QStringLiteral("Are you sure to delete the final draft ?"), style, title()) != vbYes) return;
+        const qint32 status = m_oFinalDraft.DeleteDraft();
+        if (status == status::kDone) {
+            sendMask(QStringLiteral("111111011"));
+            LoadDraft(kFinal);
+            const bool filling = m_IsFilling;
+            m_IsFilling = true;
+            chkFinalListCorrection->setChecked(false);
+            m_IsFilling = filling;
+            dcbDate->setEnabled(false);
+            cmbTime->setEnabled(false);
+            cmdNewDailyDraft->hide();
+            MsgBox(deleted, vbInformation, title());
+        } else if (status == status::kDeleteFailed) {
+            MsgBox(draftFailure, vbCritical, title() + QStringLiteral("10000"));
+        }
+        break;
+    }
+    default:
+        break;
+    }
+}
+
+void SurveyWindow::RClose(bool& blnCancel)
+{
+    blnCancel = false;
+    // Stored first in both kinds: readings typed since the last copy are offered for saving too.
+    storeCurrentTab();
+    if (!m_IsDirty && !anyDraftMarked()) return;
+    blnCancel = offerSave(QStringLiteral("Save changes to the draft/s"), vbQuestion, true, true, closeFailureTitle()) ==
+                SaveOffer::Stopped;
+}
 
 }  // namespace hg

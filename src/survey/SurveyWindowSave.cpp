@@ -1,16 +1,327 @@
 // Saving a survey: the Save command, the checks of the drafts and the one transaction.
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QTabBar>
+
+#include "Connection.h"
+#include "DataCombo.h"
+#include "DbError.h"
+#include "FlexGrid.h"
+#include "MsgBox.h"
+#include "Settings.h"
+#include "StatusCodes.h"
 #include "SurveyWindow.h"
+#include "mdlGlobalDeclarations.h"
 
 namespace hg {
 
-void SurveyWindow::RSave() {}
+namespace {
 
-bool SurveyWindow::ValidAllDrafts() { return true; }
+const QString kIncompleteData =
+    QStringLiteral("Incomplete data...!\n\nPlease enter all the details and press calculate before saving.");
+const QString kBusyCause =
+    QStringLiteral("The database is in use by another program. Wait until it has finished, then save again.");
+const QString kReadOnlyCause = QStringLiteral("The database file is read-only, so nothing can be saved in it.");
 
-bool SurveyWindow::ValidDraft() { return true; }
+// Whether another connection holds the write lock, asked of a connection of its own that does
+// not wait; the refused statement itself may have been a draft's, whose error is not passed on.
+bool writeLockedElsewhere(const QString& file, bool* readOnly)
+{
+    const QString name = QStringLiteral("hg_write_probe");
+    bool locked = false;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
+        db.setDatabaseName(file);
+        db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=0"));
+        if (db.open()) {
+            QSqlQuery q(db);
+            if (q.exec(QStringLiteral("BEGIN IMMEDIATE"))) {
+                q.exec(QStringLiteral("ROLLBACK"));
+            } else {
+                const int code = q.lastError().nativeErrorCode().toInt() & 0xFF;
+                locked = code == 5 || code == 6;  // SQLITE_BUSY, SQLITE_LOCKED
+                *readOnly = code == 8;            // SQLITE_READONLY
+            }
+            q = QSqlQuery();
+            db.close();
+        }
+    }
+    QSqlDatabase::removeDatabase(name);
+    return locked;
+}
 
-qint32 SurveyWindow::SaveDraft() { return 10020; }
+// Plain words on why the database would not take the save, or empty when it is none of these.
+QString writeRefusalCause(const DbError* error)
+{
+    if (error && error->description().contains(QLatin1String("readonly"), Qt::CaseInsensitive)) return kReadOnlyCause;
+    if (error && error->number() == dberr::kBusy) return kBusyCause;
+    const QString file = Connection::dataSourceOf(gcnDatabase.connectionString());
+    if (file.isEmpty()) return QString();
+    const QFileInfo info(file);
+    if (info.exists() && !info.isWritable()) return kReadOnlyCause;
+    bool readOnly = false;
+    if (writeLockedElsewhere(file, &readOnly)) return kBusyCause;
+    return readOnly ? kReadOnlyCause : QString();
+}
 
-qint32 SurveyWindow::GetNewRecordID() { return 0; }
+}  // namespace
+
+void SurveyWindow::storeCurrentTab()
+{
+    const qint16 type = currentDraftType();
+    if (type >= 0) UpdateDraftFromForm(type);
+}
+
+bool SurveyWindow::anyDraftMarked() const
+{
+    return m_oInitDraft.ToSave() || m_oDailyDraft.ToSave() || m_oFinalDraft.ToSave();
+}
+
+void SurveyWindow::RSave()
+{
+    try {
+        if (fgrdFinalResult->textMatrix(9, 1).isEmpty()) {
+            MsgBox(kIncompleteData, vbExclamation, title());
+            return;
+        }
+        storeCurrentTab();
+        if (!ValidAllDrafts()) return;
+        const qint32 status = SaveDraft();
+        if (status != status::kDone) {
+            showSaveStatus(status, true);
+            return;
+        }
+        MsgBox(QStringLiteral("Record/s updated successfully."), vbExclamation, title());
+        sendMask(QStringLiteral("111111111"));
+        const qint16 type = currentDraftType();
+        if (type == kInitial) {
+            setTabsAvailable(true);
+            RequeryVoyageList();
+            InitDateTimedatacombo();
+        } else if (type == kDaily) {
+            cmdNewDailyDraft->show();
+            cmdNewDailyDraft->setEnabled(true);
+            InitDateDataCombo();
+            InitTimeDataCombo();
+            InitDateTimedatacombo();
+        }
+    } catch (const std::exception&) {
+        MsgBox(QStringLiteral("frmHullGauge::RSave"), vbOKOnly, title());
+    }
+}
+
+bool SurveyWindow::ResultsOutOfDate(clsDraft& draft) const
+{
+    return draft.NetDisplacement().has_value() && !draft.ResultsMatchInputs();
+}
+
+bool SurveyWindow::ValidAllDrafts()
+{
+    for (clsDraft* draft : {&m_oInitDraft, &m_oDailyDraft, &m_oFinalDraft}) {
+        if (!draft->ToSave()) continue;
+        m_oCurDraft = draft;
+        QString message;
+        if (!ValidDraft()) message = m_ValidationMsg;
+        // Its figures would be stored beside readings they were not worked out from.
+        else if (ResultsOutOfDate(*draft)) message = kIncompleteData;
+        if (message.isEmpty()) continue;
+        sstHullGauge->setCurrentIndex(tabOfDraftType(draft->DraftType()));
+        MsgBox(message, vbExclamation, title());
+        return false;
+    }
+    return true;
+}
+
+bool SurveyWindow::ValidDraft()
+{
+    const clsDraft& d = *m_oCurDraft;
+    const auto missing = [](const OptDecimal& v) { return !v.has_value(); };
+    const struct {
+        bool fails;
+        const char* message;
+    } header[] = {
+        {dcbShip->text().isEmpty(), "Please select ship name."},
+        {dcbVoyageID->text().isEmpty(), "Please enter/select Voyage-ID."},
+        {dcbPort->text().isEmpty(), "Please select port name."},
+        {txtCargo->text().isEmpty(), "Please enter value for cargo."},
+    }, readings[] = {
+        {missing(d.SpecificGravity()), "Please enter value for density."},
+        {missing(d.FwdPort()), "Please enter value for Foward Port Draft."},
+        {missing(d.FwdStbd()), "Please enter value for Foward Starboard Draft."},
+        {missing(d.MidPort()), "Please enter value for Midship Port Draft."},
+        {missing(d.MidStbd()), "Please enter value for Midship Starboard Draft."},
+        {missing(d.AftPort()), "Please enter value for Aft Port Draft."},
+        {missing(d.AftStbd()), "Please enter value for Aft Starboard Draft."},
+        {d.HGDate().isEmpty(), "Please enter date."},
+        {d.HGTime().isEmpty(), "Please enter time."},
+    };
+    const auto fail = [this](const QString& message) {
+        m_ValidationMsg = message;
+        return false;
+    };
+    for (const auto& check : header)
+        if (check.fails) return fail(QString::fromLatin1(check.message));
+    if (const QString kind = checkBeforeReadings(d); !kind.isEmpty()) return fail(kind);
+    for (const auto& check : readings)
+        if (check.fails) return fail(QString::fromLatin1(check.message));
+    if (const QString kind = checkAfterReadings(d); !kind.isEmpty()) return fail(kind);
+    return true;
+}
+
+void SurveyWindow::writeSurveyHeader()
+{
+    const QVariant ship = dcbShip->boundValue();
+    const QVariant port = dcbPort->boundValue();
+    const QVariantList values{ship.isValid() ? QVariant(ship.toInt()) : QVariant(), dcbVoyageID->text(),
+                              port.isValid() ? QVariant(port.toInt()) : QVariant(), txtCargo->text()};
+    if (m_HasParticulars != 0) {
+        m_RecordID = rsDraftParticulars.value(QStringLiteral("RecordID")).toInt();
+        gcnDatabase.execute(QStringLiteral("UPDATE DraftParticulars SET ShipID = ?, VoyageID = ?, PortID = ?, Cargo = ?, "
+                                           "Constant = ? WHERE RecordID = ?"),
+                            QVariantList(values) << constantToStore(false) << m_RecordID);
+    } else {
+        const qint32 id = GetNewRecordID();
+        // No number could be drawn (already reported): a survey 0 must not be written.
+        if (id == 0) throw std::runtime_error("no new RecordID");
+        m_RecordID = id;
+        gcnDatabase.execute(QStringLiteral("INSERT INTO DraftParticulars (RecordID, ShipID, VoyageID, PortID, Cargo, "
+                                           "Constant, IsLoading) VALUES (?, ?, ?, ?, ?, ?, ?)"),
+                            QVariantList{m_RecordID} << values << constantToStore(true) << (isLoading() ? 1 : 0));
+    }
+    if (rsDraftParticulars.isOpen()) rsDraftParticulars.close();
+    rsDraftParticulars.open(QStringLiteral("SELECT * FROM DraftParticulars WHERE RecordID = ? AND IsLoading = ?"),
+                            gcnDatabase, {m_RecordID, isLoading() ? 1 : 0});
+}
+
+qint32 SurveyWindow::SaveDraft()
+{
+    clsDraft* const drafts[] = {&m_oInitDraft, &m_oDailyDraft, &m_oFinalDraft};
+    const qint32 recordBefore = m_RecordID;
+    bool marked[3] = {};
+    bool headerWritten = false;
+    m_saveFailureCause.clear();
+    // Whatever a failed save changed goes back, so that the same Save can be tried again.
+    const auto undo = [&](const DbError* error) {
+        if (gcnDatabase.inTransaction()) {
+            try {
+                gcnDatabase.rollbackTrans();
+            } catch (const std::exception&) {
+                // The connection drops the transaction either way.
+            }
+        }
+        m_RecordID = recordBefore;
+        if (headerWritten) {
+            try {
+                rsDraftParticulars.close();
+                if (m_HasParticulars != 0)
+                    rsDraftParticulars.open(QStringLiteral("SELECT * FROM DraftParticulars WHERE RecordID = ? AND IsLoading = ?"),
+                                            gcnDatabase, {m_RecordID, isLoading() ? 1 : 0});
+            } catch (const std::exception&) {
+                // The row is read again by the next save of the header.
+            }
+        }
+        m_saveFailureCause = writeRefusalCause(error);
+    };
+    try {
+        gcnDatabase.beginWriteTrans();
+        for (int i = 0; i < 3; ++i) marked[i] = drafts[i]->ToSave();
+        if (!m_IsDirty && !marked[0] && !marked[1] && !marked[2]) {
+            gcnDatabase.commitTrans();
+            return 10020;
+        }
+        if (m_IsDirty) {
+            headerWritten = true;
+            writeSurveyHeader();
+        }
+        for (clsDraft* draft : drafts) {
+            const qint32 status = draft->SaveDraft(m_RecordID);
+            if (status == status::kDone) continue;
+            undo(nullptr);
+            if (status == status::kDuplicateDraft) m_saveFailureCause.clear();
+            return status;
+        }
+        gcnDatabase.commitTrans();
+    } catch (const std::exception& e) {
+        const auto* error = dynamic_cast<const DbError*>(&e);
+        undo(error);
+        if (error && error->number() == dberr::kGeneralFailure) {
+            m_saveFailureCause.clear();
+            return 10064;
+        }
+        return 10004;
+    }
+    // Only a committed save turns the drafts and the survey into stored ones.
+    for (int i = 0; i < 3; ++i) {
+        if (!marked[i]) continue;
+        if (drafts[i]->DraftMode() == 0) {
+            drafts[i]->setDraftMode(1);
+            drafts[i]->setHasRecord(true);
+        }
+        drafts[i]->setToSave(false);
+    }
+    sendMask(QStringLiteral("111111111"));
+    m_HasParticulars = 1;
+    m_IsDirty = false;
+    SaveSetting(AppName(), settingsSection(), QStringLiteral("RecordID"), QString::number(m_RecordID));
+    setTabsAvailable(true);
+    return status::kDone;
+}
+
+qint32 SurveyWindow::GetNewRecordID()
+{
+    try {
+        Recordset rs;
+        rs.open(QStringLiteral("SELECT MAX(RecordID) AS MaxRecordID FROM DraftParticulars"), gcnDatabase);
+        const QVariant v = rs.eof() ? QVariant() : rs.value(0);
+        return v.isNull() ? 1 : v.toInt() + 1;
+    } catch (const std::exception& e) {
+        MsgBox(QString::fromLocal8Bit(e.what()) + QStringLiteral("\n\nSource :  clsDraft::GetNewRecordID"), vbCritical,
+               title());
+        return 0;
+    }
+}
+
+QString SurveyWindow::updateFailureText() const
+{
+    QString text = QStringLiteral("An internal error has occured while updating draft/s");
+    if (!m_saveFailureCause.isEmpty()) text += QLatin1Char('\n') + m_saveFailureCause;
+    return text + QStringLiteral("\n\nPlease contact us with the error no. on the titlebar of this dialog box.");
+}
+
+void SurveyWindow::showSaveStatus(qint32 status, bool explains10064, const QString& internalTitle)
+{
+    if (status == status::kDuplicateDraft)
+        MsgBox(QStringLiteral("You are trying to update two or more drafts with same Date & Time.\n\n"
+                              "Please correct it and try again."),
+               vbExclamation, title());
+    else if (status == 10020)
+        MsgBox(QStringLiteral("No changes to save."), vbExclamation, title());
+    else if (status == 10064 && explains10064)
+        MsgBox(QStringLiteral("You already have a draft with specified Ship, VoyageID, and Port.\n\nSave aborted."),
+               vbExclamation, title());
+    else
+        MsgBox(updateFailureText(), vbExclamation,
+               internalTitle.isEmpty() ? title() + QString::number(status) : internalTitle);
+}
+
+SurveyWindow::SaveOffer SurveyWindow::offerSave(const QString& question, int icon, bool checkParticulars,
+                                                bool explains10064, const QString& internalTitle)
+{
+    const int answer = MsgBox(question, vbYesNoCancel + icon, title());
+    if (answer == vbNo) return SaveOffer::Declined;
+    if (answer != vbYes) return SaveOffer::Stopped;
+    // Both checks run, each showing its own message.
+    const bool header = !checkParticulars || ValidParticulars();
+    const bool drafts = ValidAllDrafts();
+    if (!header || !drafts) return SaveOffer::Stopped;
+    const qint32 status = SaveDraft();
+    if (status == status::kDone) return SaveOffer::Saved;
+    showSaveStatus(status, explains10064, internalTitle);
+    return SaveOffer::Stopped;
+}
 
 }  // namespace hg

@@ -63,6 +63,13 @@ void fitRows(FlexGrid* grid, int rows)
     grid->setFixedHeight(rows * row + 2 * grid->frameWidth() + 1);
 }
 
+// Columns as wide as their texts (a displacement is wider than a factor); the last takes the rest.
+void fitColumns(FlexGrid* grid)
+{
+    grid->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    grid->horizontalHeader()->setStretchLastSection(true);
+}
+
 QCheckBox* makeCheck(QWidget* parent, const char* name)
 {
     auto* box = new QCheckBox(QStringLiteral("Use List Correction"), parent);
@@ -254,6 +261,7 @@ QWidget* SurveyWindow::buildDraftFrame()
     // Middle: the hydrostatic rows, interpolation and list correction.
     auto* middle = new QVBoxLayout;
     fgrdHDT = makeGrid(fmeHullGauge, "fgrdHDT", 4, 7, 1, 1);
+    fitColumns(fgrdHDT);
     fitRows(fgrdHDT, 4);
     middle->addWidget(fgrdHDT);
     auto* factors = new QGridLayout;
@@ -268,6 +276,7 @@ QWidget* SurveyWindow::buildDraftFrame()
     factors->addWidget(txtMCTCMinus50IpFactor, 2, 1);
     middle->addLayout(factors);
     fgrdIpResult = makeGrid(fmeHullGauge, "fgrdIpResult", 2, 6, 0, 1);
+    fitColumns(fgrdIpResult);
     fitRows(fgrdIpResult, 2);
     middle->addWidget(fgrdIpResult);
     auto* listBox = new QGroupBox(QStringLiteral("List Correction"), fmeHullGauge);

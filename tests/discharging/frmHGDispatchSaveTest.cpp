@@ -1,0 +1,47 @@
+// What the discharging window stores and shows differently when saving and in its daily lists.
+#include "../loading/SurveySaveFixture.h"
+
+namespace hg::test {
+namespace {
+
+using HGDispatchSave = SurveySaveTest<frmHGDispatch>;
+
+TEST_F(HGDispatchSave, TheUndeterminedConstantIsStoredAsNinesUntilTheWindowHasOne)
+{
+    prepare();
+    save();
+    const QString constant = QStringLiteral("SELECT Constant FROM DraftParticulars WHERE RecordID = 1");
+    EXPECT_DOUBLE_EQ(db.scalar(constant).toDouble(), 99999.9999);
+    EXPECT_EQ(db.scalar(QStringLiteral("SELECT IsLoading FROM DraftParticulars")).toInt(), 0);
+
+    type(box("txtCargo"), QStringLiteral("Maize"));
+    save();
+    EXPECT_DOUBLE_EQ(db.scalar(constant).toDouble(), 99999.9999);
+
+    form->setConstant(Decimal(1234));
+    type(box("txtCargo"), QStringLiteral("Oats"));
+    save();
+    EXPECT_DOUBLE_EQ(db.scalar(constant).toDouble(), 1234);
+}
+
+TEST_F(HGDispatchSave, TheCargoDischargedSinceAnEarlierDraftIsMeasuredFromTheInitialDraft)
+{
+    const int id = storeSurvey(2, QStringLiteral("V2"));
+    storeDraft(201, id, 2, 200501050900LL, 12000);
+    storeDraft(202, id, 2, 200501051000LL, 0);  // stored without a result
+    SaveSetting(AppName(), section(), QStringLiteral("RecordID"), QStringLiteral("2"));
+    open();
+    selectTab(1);
+    auto* earlier = child<QComboBox>("cmbDailyDateTime");
+    ASSERT_EQ(earlier->count(), 3);
+    earlier->setCurrentIndex(0);
+    EXPECT_EQ(box("txtPrevDischargedCargo")->text(), QStringLiteral("0"));
+    earlier->setCurrentIndex(1);
+    const Decimal expected = *form->oInitDraft().NetDisplacement() - Decimal(12000);
+    EXPECT_EQ(box("txtPrevDischargedCargo")->text(), expected.toString());
+    earlier->setCurrentIndex(2);
+    EXPECT_EQ(box("txtPrevDischargedCargo")->text(), expected.toString());
+}
+
+}  // namespace
+}  // namespace hg::test

@@ -1,0 +1,119 @@
+#pragma once
+
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QSettings>
+#include <QTabBar>
+#include <type_traits>
+
+#include "DataCombo.h"
+#include "FlexGrid.h"
+#include "Settings.h"
+#include "SurveyWindowFixture.h"
+#include "frmHGDispatch.h"
+#include "frmHullGauge.h"
+
+namespace hg::test {
+
+// A survey window of either kind with a header typed in and the worked example calculated, the
+// way the user gets a survey ready to save; and the look into the database afterwards.
+template <class Window>
+class SurveySaveTest : public SurveyWindowTest<Window> {
+protected:
+    static constexpr bool kLoading = std::is_same_v<Window, frmHullGauge>;
+    static QString section() { return kLoading ? QStringLiteral("Draft Survey Loading") : QStringLiteral("Draft Survey Discharging"); }
+    static QString otherSection() { return kLoading ? QStringLiteral("Draft Survey Discharging") : QStringLiteral("Draft Survey Loading"); }
+
+    void SetUp() override
+    {
+        SurveyWindowTest<Window>::SetUp();
+        QSettings(AppName(), AppName()).clear();
+    }
+
+    void typeHeader(const QString& voyage = QStringLiteral("V1"), const QString& cargo = QStringLiteral("Wheat"))
+    {
+        this->type(this->template child<DataCombo>("dcbShip"), QStringLiteral("MV Example"));
+        this->tab();
+        this->type(this->template child<DataCombo>("dcbVoyageID"), voyage);
+        this->tab();
+        this->type(this->template child<DataCombo>("dcbPort"), QStringLiteral("Rotterdam"));
+        this->tab();
+        this->type(this->box("txtCargo"), cargo);
+        this->tab();
+    }
+
+    // The worked example as the boxes hold it once accepted (rounded, no trailing zeros).
+    void typeReadings()
+    {
+        const char* const inputs[][2] = {{"txtDensity", "1.015"},    {"txtFwdPort", "7.1"},      {"txtFwdStbd", "7.14"},
+                                         {"txtMidShipPort", "7.52"}, {"txtMidshipStbd", "7.58"}, {"txtAftPort", "7.96"},
+                                         {"txtAftStbd", "8"}};
+        for (const auto& input : inputs) {
+            this->type(this->box(input[0]), QString::fromLatin1(input[1]));
+            this->tab();
+        }
+    }
+
+    // Opens the window on a new survey with its header and the worked example calculated.
+    void prepare()
+    {
+        this->open();
+        typeHeader();
+        typeReadings();
+        calculate();
+    }
+
+    // Presses Calculate for the draft on show.
+    void calculate()
+    {
+        QTest::mouseClick(this->template child<QPushButton>("cmdCalculate"), Qt::LeftButton);
+        QApplication::processEvents();
+        const clsDraft& d = this->form->draftOfType(this->form->currentDraftType());
+        ASSERT_TRUE(d.NetDisplacement().has_value());
+        ASSERT_FALSE(this->template child<FlexGrid>("fgrdFinalResult")->textMatrix(9, 1).isEmpty());
+    }
+
+    void save() { ASSERT_TRUE(this->frame.command("RSave")); }
+
+    void selectTab(int index)
+    {
+        this->template child<QTabBar>("sstHullGauge")->setCurrentIndex(index);
+        QApplication::processEvents();
+    }
+
+    // Types a date and time into the masked boxes.
+    void typeDateTime(const QString& date, const QString& time)
+    {
+        this->type(this->box("mbxDate"), date);
+        this->tab();
+        this->type(this->box("mbxTime"), time);
+        this->tab();
+    }
+
+    int count(const QString& table) { return this->db.scalar(QStringLiteral("SELECT count(*) FROM ") + table).toInt(); }
+    QString setting(const QString& sect) { return GetSetting(AppName(), sect, QStringLiteral("RecordID"), QStringLiteral("none")); }
+    QString lastPrompt() const { return this->msgs.count() ? this->msgs.last().prompt : QString(); }
+
+    // A stored survey of this kind with an Initial draft of the worked example, written as the
+    // program writes them; returns its RecordID.
+    int storeSurvey(int recordId, const QString& voyage, bool loading = kLoading)
+    {
+        this->db.exec(QStringLiteral("INSERT INTO DraftParticulars (RecordID, ShipID, VoyageID, PortID, Cargo, Constant, IsLoading) "
+                                     "VALUES (?, ?, ?, ?, 'Stored cargo', 1000, ?)"),
+                      {recordId, this->shipId, voyage, this->portId, loading ? 1 : 0});
+        storeDraft(recordId * 100, recordId, 0, 200401011000LL, 12345);
+        return recordId;
+    }
+    void storeDraft(int draftId, int recordId, int type, qint64 stamp, double net)
+    {
+        this->db.exec(QStringLiteral("INSERT INTO DraftDetails (DraftID, RecordID, SpecificGravity, DraftType, FwdPortDraft, "
+                                     "FwdStbdDraft, MidshipPortDraft, MidshipStbdDraft, AftPortDraft, AftStbdDraft, "
+                                     "ListCorrected, NetDisplacement, Comments, \"DateTime\") "
+                                     "VALUES (?, ?, 1.015, ?, 7.1, 7.14, 7.52, 7.58, 7.96, 8.0, 0, ?, '', ?)"),
+                      {draftId, recordId, type, net, stamp});
+    }
+};
+
+using SurveyKinds = ::testing::Types<frmHullGauge, frmHGDispatch>;
+
+}  // namespace hg::test
