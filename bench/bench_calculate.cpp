@@ -3,9 +3,9 @@
 
 #include <QCoreApplication>
 #include <QSqlDatabase>
-#include <cmath>
 #include <memory>
 
+#include "LargeShip.h"
 #include "ScriptedMessages.h"
 #include "TestDatabase.h"
 #include "clsDraft.h"
@@ -26,19 +26,7 @@ struct Survey {
     {
         db.openShared();
         const int port = db.addPort(QStringLiteral("Port"));
-        db.exec(QStringLiteral("INSERT INTO Ship (ShipName, LBP, FwdX, MidX, AftX, LightShip) VALUES ('MV Large', 180, -2.0, 0.5, 3.0, 9000)"));
-        shipId = db.scalar(QStringLiteral("SELECT max(ShipID) FROM Ship")).toInt();
-        hg::gcnDatabase.beginTrans();
-        for (int i = 0; i < kRows; ++i) {
-            const double tmd = 2.0 + i * 0.01;  // 2.00 to 14.99 m
-            hg::gcnDatabase.execute(
-                QStringLiteral("INSERT INTO HydrostaticDataTable (ShipID, TMD, Displacement, TPC, MCTC, LCB, LCF, KM, KB) "
-                               "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)"),
-                {shipId, std::round(tmd * 100) / 100, std::round((4000 + tmd * 2600 + tmd * tmd * 9) * 100) / 100,
-                 std::round((22 + tmd * 0.35) * 1000) / 1000, std::round((250 + tmd * 12) * 100) / 100, 1.5,
-                 std::round((2.5 - tmd * 0.2) * 1000) / 1000, 11.0, std::round(tmd * 0.53 * 1000) / 1000});
-        }
-        hg::gcnDatabase.commitTrans();
+        shipId = hg::bench::addLargeShip(db, kRows);
         db.exec(QStringLiteral("INSERT INTO DraftParticulars (RecordID, ShipID, VoyageID, PortID, Cargo, Constant, IsLoading) "
                                "VALUES (1, ?, 'V1', ?, 'Coal', 0, 1)"),
                 {shipId, port});
@@ -50,12 +38,13 @@ struct Survey {
         hg::clsDraft d;
         d.setDraftType(0);
         d.setShipID(shipId);
-        d.setFwdPort(QStringLiteral("8.10"));
-        d.setFwdStbd(QStringLiteral("8.14"));
-        d.setMidPort(QStringLiteral("8.52"));
-        d.setMidStbd(QStringLiteral("8.58"));
-        d.setAftPort(QStringLiteral("8.96"));
-        d.setAftStbd(QStringLiteral("9.00"));
+        const char* const* r = hg::bench::kLargeShipReadings;
+        d.setFwdPort(QString::fromLatin1(r[0]));
+        d.setFwdStbd(QString::fromLatin1(r[1]));
+        d.setMidPort(QString::fromLatin1(r[2]));
+        d.setMidStbd(QString::fromLatin1(r[3]));
+        d.setAftPort(QString::fromLatin1(r[4]));
+        d.setAftStbd(QString::fromLatin1(r[5]));
         d.setSpecificGravity(QStringLiteral("1.015"));
         d.setListCorrected(listCorrected);
         hg::Recordset& list = d.Deductions();

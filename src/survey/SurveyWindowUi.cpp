@@ -63,11 +63,14 @@ void fitRows(FlexGrid* grid, int rows)
     grid->setFixedHeight(rows * row + 2 * grid->frameWidth() + 1);
 }
 
-// Columns as wide as their texts (a displacement is wider than a factor); the last takes the rest.
-void fitColumns(FlexGrid* grid)
+// Columns as wide as the widest text each is to show (a displacement is wider than a factor);
+// the last takes the rest. Measured once: sizing to the contents on every cell written is slow.
+void fitColumns(FlexGrid* grid, const QStringList& widest)
 {
-    grid->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
-    grid->horizontalHeader()->setStretchLastSection(true);
+    QHeaderView* header = grid->horizontalHeader();
+    header->setSectionResizeMode(QHeaderView::Interactive);
+    header->setStretchLastSection(true);
+    for (int c = 0; c < widest.size(); ++c) grid->setColWidth(c, grid->fontMetrics().horizontalAdvance(widest.at(c)) + 10);
 }
 
 QCheckBox* makeCheck(QWidget* parent, const char* name)
@@ -261,7 +264,8 @@ QWidget* SurveyWindow::buildDraftFrame()
     // Middle: the hydrostatic rows, interpolation and list correction.
     auto* middle = new QVBoxLayout;
     fgrdHDT = makeGrid(fmeHullGauge, "fgrdHDT", 4, 7, 1, 1);
-    fitColumns(fgrdHDT);
+    fitColumns(fgrdHDT, {QStringLiteral("Difference"), QStringLiteral("Hyd. Draft"), QStringLiteral("Displacement"),
+                         QStringLiteral("00.00"), QStringLiteral("-0.00"), QStringLiteral("MCTC+50"), QStringLiteral("MCTC-50")});
     fitRows(fgrdHDT, 4);
     middle->addWidget(fgrdHDT);
     auto* factors = new QGridLayout;
@@ -276,7 +280,8 @@ QWidget* SurveyWindow::buildDraftFrame()
     factors->addWidget(txtMCTCMinus50IpFactor, 2, 1);
     middle->addLayout(factors);
     fgrdIpResult = makeGrid(fmeHullGauge, "fgrdIpResult", 2, 6, 0, 1);
-    fitColumns(fgrdIpResult);
+    fitColumns(fgrdIpResult, {QStringLiteral("Interpolated Values"), QStringLiteral("000000.00000"), QStringLiteral("00.000"),
+                              QStringLiteral("-0.000"), QStringLiteral("0000.000"), QStringLiteral("0000.000")});
     fitRows(fgrdIpResult, 2);
     middle->addWidget(fgrdIpResult);
     auto* listBox = new QGroupBox(QStringLiteral("List Correction"), fmeHullGauge);

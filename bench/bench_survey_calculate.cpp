@@ -1,0 +1,78 @@
+// Calculate pressed in the loading survey window on a draft of a ship with a 1,300-row hydrostatic
+// table, against the engine's Calculate(0) of the same draft alone: the window's copy of the
+// form, calculation and display of every grid should cost at most twice the engine's part.
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include "DataCombo.h"
+#include "FakeMdiFrame.h"
+#include "FlexGrid.h"
+#include "LargeShip.h"
+#include "ScriptedMessages.h"
+#include "TestDatabase.h"
+#include "frmHullGauge.h"
+
+namespace {
+
+struct Window {
+    hg::test::TestDatabase db;
+    hg::test::ScriptedMessages messages;
+    hg::test::FakeMdiFrame frame;
+    hg::frmHullGauge* form = nullptr;
+    QPushButton* calculate = nullptr;
+
+    Window()
+    {
+        db.openShared();
+        hg::bench::addLargeShip(db, 1300);
+        form = frame.open<hg::frmHullGauge>();
+        form->findChild<hg::DataCombo*>(QStringLiteral("dcbShip"))->setText(QStringLiteral("MV Large"));
+        form->findChild<QLineEdit*>(QStringLiteral("txtDensity"))->setText(QStringLiteral("1.015"));
+        const char* boxes[] = {"txtFwdPort", "txtFwdStbd", "txtMidShipPort", "txtMidshipStbd", "txtAftPort", "txtAftStbd"};
+        for (int i = 0; i < 6; ++i)
+            form->findChild<QLineEdit*>(QString::fromLatin1(boxes[i]))->setText(QString::fromLatin1(hg::bench::kLargeShipReadings[i]));
+        auto* deductions = form->findChild<hg::FlexGrid*>(QStringLiteral("fgrdDeduction"));
+        for (int r = 0; r < 4; ++r) deductions->setTextMatrix(r, 1, QString::number(100 + r));
+        calculate = form->findChild<QPushButton*>(QStringLiteral("cmdCalculate"));
+        QApplication::processEvents();
+    }
+};
+
+Window& window()
+{
+    static Window w;
+    return w;
+}
+
+void BM_WindowCalculate(benchmark::State& state)
+{
+    Window& w = window();
+    for (auto _ : state) w.calculate->click();
+    if (w.messages.count() > 0) state.SkipWithError(w.messages.last().prompt.toStdString().c_str());
+}
+BENCHMARK(BM_WindowCalculate)->Unit(benchmark::kMicrosecond)->Repetitions(10)->ReportAggregatesOnly(true);
+
+void BM_EngineCalculate(benchmark::State& state)
+{
+    Window& w = window();
+    w.calculate->click();
+    for (auto _ : state) benchmark::DoNotOptimize(w.form->oInitDraft().Calculate(0));
+    if (w.messages.count() > 0) state.SkipWithError(w.messages.last().prompt.toStdString().c_str());
+}
+BENCHMARK(BM_EngineCalculate)->Unit(benchmark::kMicrosecond)->Repetitions(10)->ReportAggregatesOnly(true);
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
