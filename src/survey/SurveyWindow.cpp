@@ -139,48 +139,46 @@ void SurveyWindow::sourceFailure(const std::exception& e, const QString& source)
     MsgBox(failureText(e) + QStringLiteral("\n\nSource :  frmHullGauge::") + source, vbCritical, title());
 }
 
-void SurveyWindow::InitShipDataCombo()
+void SurveyWindow::bindList(DataCombo* list, Recordset& rows, const QString& listField, const QString& boundColumn)
+{
+    // Filling a list is no change of the survey.
+    const bool filling = std::exchange(m_IsFilling, true);
+    const QString shown = list->text();
+    list->setRowSource(rows, listField, boundColumn);
+    list->setText(shown);
+    m_IsFilling = filling;
+}
+
+void SurveyWindow::openList(DataCombo* list, Recordset& rows, const QString& sql, const QVariantList& params,
+                            const QString& listField, const QString& boundColumn, const QString& source)
 {
     try {
-        if (rsShip.isOpen()) rsShip.close();
-        rsShip.open(QStringLiteral("SELECT * FROM Ship ORDER BY ShipName"), gcnDatabase);
-        const bool filling = m_IsFilling;
-        m_IsFilling = true;
-        dcbShip->setRowSource(rsShip, QStringLiteral("ShipName"), QStringLiteral("ShipID"));
-        m_IsFilling = filling;
+        if (rows.isOpen()) rows.close();
+        rows.open(sql, gcnDatabase, params);
+        bindList(list, rows, listField, boundColumn);
     } catch (const std::exception& e) {
-        sourceFailure(e, QStringLiteral("InitShipDataCombo"));
+        sourceFailure(e, source);
     }
+}
+
+void SurveyWindow::InitShipDataCombo()
+{
+    openList(dcbShip, rsShip, QStringLiteral("SELECT * FROM Ship ORDER BY ShipName"), {}, QStringLiteral("ShipName"),
+             QStringLiteral("ShipID"), QStringLiteral("InitShipDataCombo"));
 }
 
 void SurveyWindow::InitVoyageIDDataCombo()
 {
-    try {
-        if (rsVoyageID.isOpen()) rsVoyageID.close();
-        rsVoyageID.open(QStringLiteral("SELECT DISTINCT VoyageID FROM DraftParticulars WHERE IsLoading = ? ORDER BY VoyageID"),
-                        gcnDatabase, {isLoading() ? 1 : 0});
-        const bool filling = m_IsFilling;
-        m_IsFilling = true;
-        dcbVoyageID->setRowSource(rsVoyageID, QStringLiteral("VoyageID"));
-        m_IsFilling = filling;
-        m_voyagesJustRead = true;
-    } catch (const std::exception& e) {
-        sourceFailure(e, QStringLiteral("InitVoyageIDDataCombo"));
-    }
+    openList(dcbVoyageID, rsVoyageID,
+             QStringLiteral("SELECT DISTINCT VoyageID FROM DraftParticulars WHERE IsLoading = ? ORDER BY VoyageID"),
+             {isLoading() ? 1 : 0}, QStringLiteral("VoyageID"), QString(), QStringLiteral("InitVoyageIDDataCombo"));
+    m_voyagesJustRead = rsVoyageID.isOpen();
 }
 
 void SurveyWindow::InitPortDataCombo()
 {
-    try {
-        if (rsPort.isOpen()) rsPort.close();
-        rsPort.open(QStringLiteral("SELECT * FROM Port ORDER BY PortName"), gcnDatabase);
-        const bool filling = m_IsFilling;
-        m_IsFilling = true;
-        dcbPort->setRowSource(rsPort, QStringLiteral("PortName"), QStringLiteral("PortID"));
-        m_IsFilling = filling;
-    } catch (const std::exception& e) {
-        sourceFailure(e, QStringLiteral("InitPortDataCombo"));
-    }
+    openList(dcbPort, rsPort, QStringLiteral("SELECT * FROM Port ORDER BY PortName"), {}, QStringLiteral("PortName"),
+             QStringLiteral("PortID"), QStringLiteral("InitPortDataCombo"));
 }
 
 void SurveyWindow::Form_Load()
@@ -246,12 +244,7 @@ void SurveyWindow::RequeryVoyageList()
         // Right after the list was read (opening), reading it again would list the same voyages.
         if (rsVoyageID.isOpen() && !std::exchange(m_voyagesJustRead, false)) {
             rsVoyageID.requery();
-            const bool filling = m_IsFilling;
-            m_IsFilling = true;
-            const QString voyage = dcbVoyageID->text();
-            dcbVoyageID->setRowSource(rsVoyageID, QStringLiteral("VoyageID"));
-            dcbVoyageID->setText(voyage);
-            m_IsFilling = filling;
+            bindList(dcbVoyageID, rsVoyageID, QStringLiteral("VoyageID"), QString());
         }
     } catch (const std::exception& e) {
         sourceFailure(e, QStringLiteral("InitVoyageIDDataCombo"));

@@ -163,6 +163,11 @@ protected:
     void Form_Load();
     void ResetForm(bool reopen);
     void ClearTextBoxes();
+    // Opens `rows` with `sql` and lists it in `list`; a failure names `source`.
+    void openList(DataCombo* list, Recordset& rows, const QString& sql, const QVariantList& params,
+                  const QString& listField, const QString& boundColumn, const QString& source);
+    // Lists `rows` in `list` again, keeping the text shown.
+    void bindList(DataCombo* list, Recordset& rows, const QString& listField, const QString& boundColumn);
     void InitShipDataCombo();
     void InitVoyageIDDataCombo();
     bool ValidParticulars();
