@@ -70,7 +70,17 @@ void fitColumns(FlexGrid* grid, const QStringList& widest)
     QHeaderView* header = grid->horizontalHeader();
     header->setSectionResizeMode(QHeaderView::Interactive);
     header->setStretchLastSection(true);
-    for (int c = 0; c < widest.size(); ++c) grid->setColWidth(c, grid->fontMetrics().horizontalAdvance(widest.at(c)) + 10);
+    // Bold captions are the widest texts of their column.
+    QFont bold = grid->font();
+    bold.setBold(true);
+    const QFontMetrics metrics(bold);
+    int total = 0;
+    for (int c = 0; c < widest.size(); ++c) {
+        const int width = metrics.horizontalAdvance(widest.at(c)) + 10;
+        grid->setColWidth(c, width);
+        total += width;
+    }
+    grid->setMinimumWidth(total + 2 * grid->frameWidth());
 }
 
 QCheckBox* makeCheck(QWidget* parent, const char* name)
@@ -105,7 +115,6 @@ void SurveyWindow::buildControls()
 
     auto* body = new QVBoxLayout;
     body->setContentsMargins(8, 2, 8, 0);
-    body->addWidget(buildHeader());
 
     sstHullGauge = new QTabBar(this);
     sstHullGauge->setObjectName(QStringLiteral("sstHullGauge"));
@@ -115,7 +124,12 @@ void SurveyWindow::buildControls()
     sstHullGauge->setExpanding(false);
     sstHullGauge->setDrawBase(true);
     sstHullGauge->setFocusPolicy(Qt::NoFocus);
-    body->addWidget(sstHullGauge);
+    // The ship, outside the tabs, on the tabs' own line.
+    auto* tabLine = new QHBoxLayout;
+    tabLine->addWidget(sstHullGauge);
+    tabLine->addStretch(1);
+    tabLine->addWidget(buildHeader());
+    body->addLayout(tabLine);
     body->addWidget(buildDraftFrame(), 1);
     top->addLayout(body, 1);
 }
@@ -144,6 +158,7 @@ QWidget* SurveyWindow::buildDraftFrame()
 
     // Left: the survey header, date and time, density, readings and deductibles.
     auto* left = new QVBoxLayout;
+    left->setSpacing(4);
     auto* headerGrid = new QGridLayout;
     dcbVoyageID = new DataCombo(fmeHullGauge);
     dcbVoyageID->setObjectName(QStringLiteral("dcbVoyageID"));
@@ -205,9 +220,14 @@ QWidget* SurveyWindow::buildDraftFrame()
         {"Midships", {txtMidShipPort, txtMidshipStbd, txtMidshipMean, txtMidshipCorrection, txtMidshipTrueDraft}},
         {"Aft", {txtAftPort, txtAftStbd, txtAftMean, txtAftCorrection, txtAftTrueDraft}},
     };
+    // Wide enough for a reading or a correction at every window size.
+    const int readingWidth = fontMetrics().horizontalAdvance(QStringLiteral("-00.0000")) + 12;
     for (int r = 0; r < 3; ++r) {
         readings->addWidget(makeLabel(fmeHullGauge, QString::fromLatin1(lines[r].caption)), r + 1, 0);
-        for (int c = 0; c < 5; ++c) readings->addWidget(lines[r].boxes[c], r + 1, c + 1);
+        for (int c = 0; c < 5; ++c) {
+            lines[r].boxes[c]->setMinimumWidth(readingWidth);
+            readings->addWidget(lines[r].boxes[c], r + 1, c + 1);
+        }
     }
     left->addLayout(readings);
 
@@ -245,20 +265,13 @@ QWidget* SurveyWindow::buildDraftFrame()
     left->addWidget(makeLabel(fmeHullGauge, QStringLiteral("Deductibles")));
     fgrdDeduction = makeGrid(fmeHullGauge, "fgrdDeduction", 1, 2, 0, 1);
     fgrdDeduction->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-    fgrdDeduction->setMinimumHeight(8 * fgrdDeduction->verticalHeader()->defaultSectionSize());
+    fgrdDeduction->setMinimumHeight(6 * fgrdDeduction->verticalHeader()->defaultSectionSize());
     left->addWidget(fgrdDeduction, 1);
     // The overlay editor lies over the grid's current cell, outside any layout.
     txtGridTextbox = makeBox(fmeHullGauge, "txtGridTextbox", 10);
     txtGridTextbox->setFrame(false);
     txtGridTextbox->setAlignment(Qt::AlignRight);
 
-    left->addWidget(makeLabel(fmeHullGauge, QStringLiteral("Comments / Remarks")));
-    txtComments = new QPlainTextEdit(fmeHullGauge);
-    txtComments->setObjectName(QStringLiteral("txtComments"));
-    txtComments->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    txtComments->setTabChangesFocus(true);
-    txtComments->setFixedHeight(3 * fontMetrics().height() + 12);
-    left->addWidget(txtComments);
     columns->addLayout(left, 5);
 
     // Middle: the hydrostatic rows, interpolation and list correction.
@@ -272,12 +285,17 @@ QWidget* SurveyWindow::buildDraftFrame()
     txtIpFactor = makeLocked(fmeHullGauge, "txtIpFactor");
     txtMCTCPlus50IpFactor = makeLocked(fmeHullGauge, "txtMCTCPlus50IpFactor");
     txtMCTCMinus50IpFactor = makeLocked(fmeHullGauge, "txtMCTCMinus50IpFactor");
-    factors->addWidget(makeLabel(fmeHullGauge, QStringLiteral("Ip. Factor")), 0, 0);
-    factors->addWidget(txtIpFactor, 0, 1);
-    factors->addWidget(makeLabel(fmeHullGauge, QStringLiteral("MCTC+50 Ip. Factor")), 1, 0);
-    factors->addWidget(txtMCTCPlus50IpFactor, 1, 1);
-    factors->addWidget(makeLabel(fmeHullGauge, QStringLiteral("MCTC-50 Ip. Factor")), 2, 0);
-    factors->addWidget(txtMCTCMinus50IpFactor, 2, 1);
+    // Captions above their boxes, the three side by side.
+    const struct {
+        const char* caption;
+        QLineEdit* box;
+    } factorBoxes[] = {{"Ip. Factor", txtIpFactor}, {"MCTC+50 Ip. Factor", txtMCTCPlus50IpFactor},
+                       {"MCTC-50 Ip. Factor", txtMCTCMinus50IpFactor}};
+    for (int c = 0; c < 3; ++c) {
+        factors->addWidget(makeLabel(fmeHullGauge, QString::fromLatin1(factorBoxes[c].caption)), 0, c);
+        factors->addWidget(factorBoxes[c].box, 1, c);
+    }
+    factors->setVerticalSpacing(2);
     middle->addLayout(factors);
     fgrdIpResult = makeGrid(fmeHullGauge, "fgrdIpResult", 2, 6, 0, 1);
     fitColumns(fgrdIpResult, {QStringLiteral("Interpolated Values"), QStringLiteral("000000.00000"), QStringLiteral("00.000"),
@@ -288,25 +306,32 @@ QWidget* SurveyWindow::buildDraftFrame()
     auto* listGrid = new QGridLayout(listBox);
     fgrdListCorrection = makeGrid(listBox, "fgrdListCorrection", 4, 4, 1, 0);
     fitRows(fgrdListCorrection, 4);
-    listGrid->addWidget(fgrdListCorrection, 0, 0, 1, 3);
+    listGrid->addWidget(fgrdListCorrection, 0, 0, 1, 4);
     txtIpFactorTPCP = makeLocked(listBox, "txtIpFactorTPCP");
     txtIpFactorTPCS = makeLocked(listBox, "txtIpFactorTPCS");
     txtIpValueTPCP = makeLocked(listBox, "txtIpValueTPCP");
     txtIpValueTPCS = makeLocked(listBox, "txtIpValueTPCS");
     txtResultantTPCP = makeLocked(listBox, "txtResultantTPCP");
     txtResultantTPCS = makeLocked(listBox, "txtResultantTPCS");
-    listGrid->addWidget(makeLabel(listBox, QStringLiteral("Port")), 1, 1, Qt::AlignHCenter);
-    listGrid->addWidget(makeLabel(listBox, QStringLiteral("Starboard")), 1, 2, Qt::AlignHCenter);
-    listGrid->addWidget(makeLabel(listBox, QStringLiteral("Ip. Factor TPC")), 2, 0);
-    listGrid->addWidget(txtIpFactorTPCP, 2, 1);
-    listGrid->addWidget(txtIpFactorTPCS, 2, 2);
-    listGrid->addWidget(makeLabel(listBox, QStringLiteral("Ip. Value TPC")), 3, 0);
-    listGrid->addWidget(txtIpValueTPCP, 3, 1);
-    listGrid->addWidget(txtIpValueTPCS, 3, 2);
-    listGrid->addWidget(makeLabel(listBox, QStringLiteral("Resultant TPC")), 4, 0);
-    listGrid->addWidget(txtResultantTPCP, 4, 1);
-    listGrid->addWidget(txtResultantTPCS, 4, 2);
+    // Port and starboard in two rows, the three figures in columns.
+    const QStringList tpcHeads = {QStringLiteral("Ip. Factor TPC"), QStringLiteral("Ip. Value TPC"), QStringLiteral("Resultant TPC")};
+    for (int c = 0; c < 3; ++c) listGrid->addWidget(makeLabel(listBox, tpcHeads[c]), 1, c + 1, Qt::AlignHCenter);
+    QLineEdit* const tpc[2][3] = {{txtIpFactorTPCP, txtIpValueTPCP, txtResultantTPCP},
+                                  {txtIpFactorTPCS, txtIpValueTPCS, txtResultantTPCS}};
+    for (int r = 0; r < 2; ++r) {
+        listGrid->addWidget(makeLabel(listBox, r == 0 ? QStringLiteral("Port") : QStringLiteral("Starboard")), r + 2, 0);
+        for (int c = 0; c < 3; ++c) listGrid->addWidget(tpc[r][c], r + 2, c + 1);
+    }
+    listGrid->setVerticalSpacing(4);
     middle->addWidget(listBox);
+    // The comments below the list correction keep the window low enough for a laptop screen.
+    middle->addWidget(makeLabel(fmeHullGauge, QStringLiteral("Comments / Remarks")));
+    txtComments = new QPlainTextEdit(fmeHullGauge);
+    txtComments->setObjectName(QStringLiteral("txtComments"));
+    txtComments->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    txtComments->setTabChangesFocus(true);
+    txtComments->setFixedHeight(2 * fontMetrics().height() + 12);
+    middle->addWidget(txtComments);
     middle->addStretch(1);
     columns->addLayout(middle, 6);
 
@@ -314,9 +339,11 @@ QWidget* SurveyWindow::buildDraftFrame()
     auto* right = new QVBoxLayout;
     fgrdResult = makeGrid(fmeHullGauge, "fgrdResult", 5, 2, 0, 1);
     fitRows(fgrdResult, 5);
+    fitColumns(fgrdResult, {QStringLiteral("Initial Net Displacement"), QStringLiteral("-0000000.000000")});
     right->addWidget(fgrdResult);
     fgrdFinalResult = makeGrid(fmeHullGauge, "fgrdFinalResult", 12, 2, 0, 1);
     fitRows(fgrdFinalResult, 12);
+    fitColumns(fgrdFinalResult, {QStringLiteral("Initial Net Displacement"), QStringLiteral("-0000000.000000")});
     right->addWidget(fgrdFinalResult);
 
     fmeInitial = buildInitialFrame(fmeHullGauge);

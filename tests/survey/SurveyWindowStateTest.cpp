@@ -46,6 +46,15 @@ TYPED_TEST(SurveyState, OpensOnAnEmptySurveyWithOnlyTheInitialTab)
     EXPECT_EQ(this->msgs.count(), 0);
 }
 
+// A laptop screen of 1366 x 768 holds the whole window inside the main window's workspace.
+TYPED_TEST(SurveyState, TheWindowFitsALaptopScreen)
+{
+    this->open();
+    const QSize least = this->sub->minimumSizeHint();
+    EXPECT_LE(least.width(), 1366) << least.width();
+    EXPECT_LE(least.height(), 640) << least.height();
+}
+
 TYPED_TEST(SurveyState, ARememberedSurveyThatIsGoneOpensAnEmptySurveyWithoutAWord)
 {
     SaveSetting(AppName(), this->section(), QStringLiteral("RecordID"), QStringLiteral("42"));

@@ -53,7 +53,8 @@ bool CenterForm(QWidget* window)
         long long top = RoundHalfEven(area.height() / 2.0);
         const int toolbar = mainFrame() ? mainFrame()->toolbarHeight() : 0;
         top = RoundHalfEven(static_cast<double>(top) - target->height() / 2.0 - toolbar);
-        target->move(static_cast<int>(left), static_cast<int>(top));
+        // A window larger than the area keeps its caption and left edge in view.
+        target->move(static_cast<int>(qMax(0LL, left)), static_cast<int>(qMax(0LL, top)));
         return true;
     } catch (...) {
         return false;
