@@ -4,6 +4,8 @@
 #include <QApplication>
 #include <QMdiSubWindow>
 #include <QSize>
+#include <benchmark/benchmark.h>
+#include <memory>
 
 #include "FakeMdiFrame.h"
 #include "ScriptedMessages.h"
@@ -49,5 +51,19 @@ struct OpenWindow {
     OpenWindow(const OpenWindow&) = delete;
     OpenWindow& operator=(const OpenWindow&) = delete;
 };
+
+// Times opening the window; the check of what it shows and its closing are left out of the time.
+template <typename Open, typename Check>
+void timeOpening(benchmark::State& state, QSize size, Check shows, const char* failure)
+{
+    ShownFrame shown;
+    for (auto _ : state) {
+        auto open = std::make_unique<Open>(shown.frame, size);
+        state.PauseTiming();
+        if (!shows(*open->window)) state.SkipWithError(failure);
+        open.reset();
+        state.ResumeTiming();
+    }
+}
 
 }  // namespace hg::bench

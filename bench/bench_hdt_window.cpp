@@ -3,7 +3,6 @@
 #include <QApplication>
 #include <QComboBox>
 #include <benchmark/benchmark.h>
-#include <memory>
 
 #include "BenchDatabase.h"
 #include "BenchWindow.h"
@@ -28,14 +27,8 @@ constexpr QSize kSize(900, 620);
 void BM_OpenWindow(benchmark::State& state)
 {
     database();
-    hg::bench::ShownFrame shown;
-    for (auto _ : state) {
-        auto open = std::make_unique<OpenWindow>(shown.frame, kSize);
-        state.PauseTiming();
-        if (open->window->rowCount() != kRows) state.SkipWithError("first ship's table not shown");
-        open.reset();
-        state.ResumeTiming();
-    }
+    hg::bench::timeOpening<OpenWindow>(
+        state, kSize, [](hg::frmHDT& w) { return w.rowCount() == kRows; }, "first ship's table not shown");
 }
 BENCHMARK(BM_OpenWindow)->Unit(benchmark::kMillisecond);
 

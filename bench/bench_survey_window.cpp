@@ -2,7 +2,6 @@
 // hydrostatic rows each and 5,000 stored surveys of three drafts with eight deductions each.
 #include <QApplication>
 #include <benchmark/benchmark.h>
-#include <memory>
 
 #include "BenchDatabase.h"
 #include "DataCombo.h"
@@ -25,15 +24,10 @@ constexpr QSize kSize(1280, 860);
 void BM_OpenLoadingWindow(benchmark::State& state)
 {
     database();
-    hg::bench::ShownFrame shown;
-    for (auto _ : state) {
-        auto open = std::make_unique<OpenWindow>(shown.frame, kSize);
-        state.PauseTiming();
-        if (open->window->findChild<hg::DataCombo*>(QStringLiteral("dcbShip"))->count() != kShips)
-            state.SkipWithError("ship list not filled");
-        open.reset();
-        state.ResumeTiming();
-    }
+    hg::bench::timeOpening<OpenWindow>(
+        state, kSize,
+        [](hg::frmHullGauge& w) { return w.findChild<hg::DataCombo*>(QStringLiteral("dcbShip"))->count() == kShips; },
+        "ship list not filled");
 }
 BENCHMARK(BM_OpenLoadingWindow)->Unit(benchmark::kMillisecond);
 
