@@ -1,7 +1,8 @@
 #pragma once
 
 // The large databases of the benchmarks: ships with hydrostatic tables at 1 cm steps and
-// surveys of three drafts with eight deductions each, written in one transaction.
+// surveys of three drafts with eight deductions each, written in one transaction; at the end,
+// when asked for, one survey with many daily drafts.
 #include <QSqlDatabase>
 #include <QSqlQuery>
 
@@ -14,6 +15,8 @@ struct BenchSize {
     int ships = 500;
     int rowsPerShip = 1300;
     int surveys = 0;  // spread over the ships, loading surveys, each with three drafts
+    int bigSurveyDailies = 0;  // when not 0, survey `surveys + 1` has this many daily drafts
+    bool workedExampleFirst = false;  // ship 1 is the worked-example ship, whose drafts calculate
 };
 
 inline QString benchShipName(int n) { return QStringLiteral("MV Ship %1").arg(n, 3, 10, QLatin1Char('0')); }
@@ -23,6 +26,9 @@ inline int fillBenchDatabase(test::TestDatabase& db, const BenchSize& size)
 {
     db.openShared();
     const int port = db.addPort(QStringLiteral("Registry Port"));
+    QList<qlonglong> ids;
+    // Written before the transaction: the fixture writes on a connection of its own.
+    if (size.workedExampleFirst) ids << db.addWorkedExampleShip(benchShipName(1), port);
     QSqlDatabase con = gcnDatabase.database();
     gcnDatabase.beginTrans();
     QSqlQuery ship(con);
@@ -32,8 +38,7 @@ inline int fillBenchDatabase(test::TestDatabase& db, const BenchSize& size)
     QSqlQuery row(con);
     row.prepare(QStringLiteral("INSERT INTO HydrostaticDataTable (ShipID, TMD, Displacement, TPC, MCTC, LCB, LCF, KM, KB) "
                                "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)"));
-    QList<qlonglong> ids;
-    for (int s = 1; s <= size.ships; ++s) {
+    for (int s = ids.size() + 1; s <= size.ships; ++s) {
         ship.addBindValue(benchShipName(s));
         ship.addBindValue(port);
         ship.exec();
@@ -67,30 +72,46 @@ inline int fillBenchDatabase(test::TestDatabase& db, const BenchSize& size)
     QSqlQuery itemList(QStringLiteral("SELECT ItemID FROM DeductionMaster"), con);
     while (itemList.next()) items << itemList.value(0).toInt();
     int draftId = 0;
-    for (int s = 1; s <= size.surveys; ++s) {
+    const auto addDraft = [&](int record, qint16 type, double displacement, qint64 stamp) {
+        draft.addBindValue(++draftId);
+        draft.addBindValue(record);
+        draft.addBindValue(type);
+        draft.addBindValue(displacement);
+        draft.addBindValue(stamp);
+        draft.exec();
+        for (int i = 0; i < 8 && i < items.size(); ++i) {
+            deduction.addBindValue(draftId);
+            deduction.addBindValue(items.at(i));
+            deduction.addBindValue(10.5 + i);
+            deduction.exec();
+        }
+    };
+    const int last = size.bigSurveyDailies > 0 ? size.surveys + 1 : size.surveys;
+    for (int s = 1; s <= last; ++s) {
         survey.addBindValue(s);
         survey.addBindValue(ids.at((s - 1) % ids.size()));
         survey.addBindValue(QStringLiteral("V%1").arg(s));
         survey.addBindValue(port);
         survey.exec();
-        const qint16 types[] = {0, 2, 1};
-        for (int d = 0; d < 3; ++d) {
-            draft.addBindValue(++draftId);
-            draft.addBindValue(s);
-            draft.addBindValue(types[d]);
-            draft.addBindValue(20000.0 + d * 1000.0);
-            draft.addBindValue(202401010800LL + d * 100);
-            draft.exec();
-            for (int i = 0; i < 8 && i < items.size(); ++i) {
-                deduction.addBindValue(draftId);
-                deduction.addBindValue(items.at(i));
-                deduction.addBindValue(10.5 + i);
-                deduction.exec();
-            }
+        if (s > size.surveys) {
+            addDraft(s, 0, 20000.0, 202401010800LL);
+            for (int d = 0; d < size.bigSurveyDailies; ++d)  // a day of the month and an hour apart each
+                addDraft(s, 2, 21000.0, 202400000000LL + (d / 28 + 1) * 1000000LL + (d % 28 + 1) * 10000LL + 1200);
+            addDraft(s, 1, 22000.0, 202401010800LL + 200);
+            continue;
         }
+        const qint16 types[] = {0, 2, 1};
+        for (int d = 0; d < 3; ++d) addDraft(s, types[d], 20000.0 + d * 1000.0, 202401010800LL + d * 100);
     }
     gcnDatabase.commitTrans();
     return port;
 }
+
+// A benchmark program's database, filled once; `port` is the registry port's id.
+struct BenchDatabase {
+    test::TestDatabase db;
+    int port = 0;
+    explicit BenchDatabase(const BenchSize& size) : port(fillBenchDatabase(db, size)) {}
+};
 
 }  // namespace hg::bench

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cmath>
 
 #include "TestDatabase.h"
@@ -28,6 +29,6 @@ inline int addLargeShip(test::TestDatabase& db, int rows)
 }
 
 // The readings of the benchmarks' draft: forward to aft, port then starboard.
-inline const char* const kLargeShipReadings[6] = {"8.10", "8.14", "8.52", "8.58", "8.96", "9.00"};
+inline constexpr std::array<const char*, 6> kLargeShipReadings = {"8.10", "8.14", "8.52", "8.58", "8.96", "9.00"};
 
 }  // namespace hg::bench

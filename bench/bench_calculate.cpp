@@ -1,10 +1,9 @@
 // Calculate(0) on a stored draft of a ship with a 1,300-row hydrostatic table, database reads included.
 #include <benchmark/benchmark.h>
 
-#include <QCoreApplication>
-#include <QSqlDatabase>
 #include <memory>
 
+#include "BenchSurvey.h"
 #include "LargeShip.h"
 #include "ScriptedMessages.h"
 #include "TestDatabase.h"
@@ -27,41 +26,18 @@ struct Survey {
         db.openShared();
         const int port = db.addPort(QStringLiteral("Port"));
         shipId = hg::bench::addLargeShip(db, kRows);
-        db.exec(QStringLiteral("INSERT INTO DraftParticulars (RecordID, ShipID, VoyageID, PortID, Cargo, Constant, IsLoading) "
-                               "VALUES (1, ?, 'V1', ?, 'Coal', 0, 1)"),
-                {shipId, port});
+        hg::bench::addSurveyRecord(db, shipId, port);
     }
 
     // Stores one initial draft and fetches it back, as the survey window does.
     std::unique_ptr<hg::clsDraft> storedDraft(bool listCorrected)
     {
         hg::clsDraft d;
-        d.setDraftType(0);
-        d.setShipID(shipId);
-        const char* const* r = hg::bench::kLargeShipReadings;
-        d.setFwdPort(QString::fromLatin1(r[0]));
-        d.setFwdStbd(QString::fromLatin1(r[1]));
-        d.setMidPort(QString::fromLatin1(r[2]));
-        d.setMidStbd(QString::fromLatin1(r[3]));
-        d.setAftPort(QString::fromLatin1(r[4]));
-        d.setAftStbd(QString::fromLatin1(r[5]));
-        d.setSpecificGravity(QStringLiteral("1.015"));
+        hg::bench::fillDraft(d, 0, shipId, hg::bench::kLargeShipReadings, {2, 3, 25, 26});
         d.setListCorrected(listCorrected);
-        hg::Recordset& list = d.Deductions();
-        for (int item : {2, 3, 25, 26}) {
-            list.addNew();
-            list.setValue(QStringLiteral("ItemID"), item);
-            list.setValue(QStringLiteral("Quantity"), QVariant::fromValue(hg::Decimal(100 + item)));
-            list.update();
-        }
-        if (d.Calculate(0) != 0) return nullptr;
+        // The other argument's run left its draft behind.
         hg::gcnDatabase.execute(QStringLiteral("DELETE FROM DraftDetails"));
-        if (d.SaveDraft(recordId) != 1) return nullptr;
-        auto stored = std::make_unique<hg::clsDraft>();
-        stored->setDraftType(0);
-        stored->setShipID(shipId);
-        if (stored->GetDraft(recordId) != 1) return nullptr;
-        return stored;
+        return hg::bench::storeAndFetch(d, shipId, recordId);
     }
 };
 
@@ -103,13 +79,3 @@ void BM_InitHDT(benchmark::State& state)
 BENCHMARK(BM_InitHDT)->Unit(benchmark::kMicrosecond)->Repetitions(10)->ReportAggregatesOnly(true);
 
 }  // namespace
-
-int main(int argc, char** argv)
-{
-    QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

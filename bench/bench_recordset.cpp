@@ -1,9 +1,7 @@
 // Opening a client-side recordset over a large hydrostatic table and filtering it to one ship.
 #include <benchmark/benchmark.h>
 
-#include <QApplication>
-#include <QSqlQuery>
-
+#include "BenchDatabase.h"
 #include "Connection.h"
 #include "Recordset.h"
 #include "TestDatabase.h"
@@ -13,35 +11,11 @@ namespace {
 constexpr int kShips = 500;
 constexpr int kRowsPerShip = 1300;
 
+// Filled on the shared connection; each benchmark reads it through a connection of its own.
 hg::test::TestDatabase& database()
 {
-    static hg::test::TestDatabase* db = [] {
-        auto* d = new hg::test::TestDatabase;
-        hg::Connection c;
-        c.open(d->connectionString());
-        c.beginTrans();
-        QSqlQuery ship(c.database());
-        ship.prepare(QStringLiteral("INSERT INTO Ship (ShipID, ShipName, LBP) VALUES (?, ?, 180)"));
-        QSqlQuery row(c.database());
-        row.prepare(QStringLiteral("INSERT INTO HydrostaticDataTable (ShipID, TMD, Displacement, TPC, MCTC, LCB, LCF, KM, KB) "
-                                   "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)"));
-        for (int s = 1; s <= kShips; ++s) {
-            ship.bindValue(0, s);
-            ship.bindValue(1, QStringLiteral("Ship %1").arg(s));
-            ship.exec();
-            for (int r = 0; r < kRowsPerShip; ++r) {
-                const double tmd = 2.0 + r * 0.01;
-                const QVariant values[] = {s, tmd, 5000 + r * 25.5, 20 + r * 0.003, 200 + r * 0.1, 1.5, -0.5 + r * 0.001, 9.1, tmd / 2};
-                for (int i = 0; i < 9; ++i) row.bindValue(i, values[i]);
-                row.exec();
-            }
-        }
-        ship.finish();
-        row.finish();
-        c.commitTrans();
-        return d;
-    }();
-    return *db;
+    static hg::bench::BenchDatabase big({kShips, kRowsPerShip, 0});
+    return big.db;
 }
 
 void OpenOrderedByTMD(benchmark::State& state)
@@ -73,13 +47,3 @@ void FilterToOneShip(benchmark::State& state)
 BENCHMARK(FilterToOneShip)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
 }  // namespace
-
-int main(int argc, char** argv)
-{
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

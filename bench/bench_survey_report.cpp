@@ -1,10 +1,9 @@
 // Fills the load-port report of a stored survey (initial and final draft) and renders it to a PDF.
 #include <benchmark/benchmark.h>
 
-#include <QApplication>
 #include <QTemporaryDir>
-#include <array>
 
+#include "BenchSurvey.h"
 #include "LoadingReportKind.h"
 #include "Recordset.h"
 #include "Report.h"
@@ -32,9 +31,7 @@ struct StoredSurvey {
         db.openShared();
         const int shipId = db.addWorkedExampleShip();
         portId = db.addPort(QStringLiteral("Port Hedland"), QStringLiteral("Hedland"), QStringLiteral("Australia"));
-        db.exec(QStringLiteral("INSERT INTO DraftParticulars (RecordID, ShipID, VoyageID, PortID, Cargo, Constant, IsLoading) "
-                               "VALUES (1, ?, 'V1', ?, 'Coal', 0, 1)"),
-                {shipId, portId});
+        hg::bench::addSurveyRecord(db, shipId, portId);
         ship = std::make_unique<hg::clsShip>();
         ship->SetShip(shipId);
         ports.open(QStringLiteral("SELECT * FROM Port"), hg::gcnDatabase);
@@ -43,39 +40,23 @@ struct StoredSurvey {
         daily = std::make_unique<hg::clsDraft>();
     }
 
-    static std::unique_ptr<hg::clsDraft> stored(int shipId, qint16 type, std::array<const char*, 6> r, const char* date)
+    static std::unique_ptr<hg::clsDraft> stored(int shipId, qint16 type, const hg::bench::Readings& r, const char* date)
     {
         hg::clsDraft d;
-        d.setDraftType(type);
-        d.setShipID(shipId);
-        d.setFwdPort(QString::fromLatin1(r[0]));
-        d.setFwdStbd(QString::fromLatin1(r[1]));
-        d.setMidPort(QString::fromLatin1(r[2]));
-        d.setMidStbd(QString::fromLatin1(r[3]));
-        d.setAftPort(QString::fromLatin1(r[4]));
-        d.setAftStbd(QString::fromLatin1(r[5]));
-        d.setSpecificGravity(QStringLiteral("1.015"));
+        hg::bench::fillDraft(d, type, shipId, r, {2, 3, 24, 25, 26});
         d.setHGDate(QString::fromLatin1(date));
         d.setHGTime(QStringLiteral("08:00"));
-        for (int item : {2, 3, 24, 25, 26}) {
-            d.Deductions().addNew();
-            d.Deductions().setValue(QStringLiteral("ItemID"), item);
-            d.Deductions().setValue(QStringLiteral("Quantity"), QVariant::fromValue(hg::Decimal(100 + item)));
-            d.Deductions().update();
-        }
-        d.Calculate(0);
-        d.SaveDraft(1);
-        auto back = std::make_unique<hg::clsDraft>();
-        back->setDraftType(type);
-        back->setShipID(shipId);
-        back->GetDraft(1);
-        return back;
+        return hg::bench::storeAndFetch(d, shipId, 1);
     }
 };
 
 void BM_FillAndRenderLoadPortReportToPdf(benchmark::State& state)
 {
     StoredSurvey s;
+    if (!s.initial || !s.final) {
+        state.SkipWithError("the survey could not be stored");
+        return;
+    }
     const hg::LoadingReportKind kind;
     const QString pdf = s.dir.filePath(QStringLiteral("report.pdf"));
     for (auto _ : state) {
@@ -88,14 +69,3 @@ void BM_FillAndRenderLoadPortReportToPdf(benchmark::State& state)
 BENCHMARK(BM_FillAndRenderLoadPortReportToPdf)->Unit(benchmark::kMillisecond);
 
 }  // namespace
-
-int main(int argc, char** argv)
-{
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

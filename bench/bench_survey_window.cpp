@@ -1,67 +1,33 @@
 // Opening the loading survey window and switching ship, on a database of 500 ships with 1,300
 // hydrostatic rows each and 5,000 stored surveys of three drafts with eight deductions each.
 #include <QApplication>
-#include <QMdiSubWindow>
-#include <QStandardPaths>
 #include <benchmark/benchmark.h>
-#include <memory>
 
 #include "BenchDatabase.h"
 #include "DataCombo.h"
-#include "FakeMdiFrame.h"
-#include "ScriptedMessages.h"
+#include "BenchWindow.h"
 #include "frmHullGauge.h"
 
 namespace {
 
 constexpr int kShips = 500;
 
-struct BigDatabase {
-    hg::test::TestDatabase db;
-    BigDatabase() { hg::bench::fillBenchDatabase(db, {kShips, 1300, 5000}); }
-};
-
-BigDatabase& database()
+hg::bench::BenchDatabase& database()
 {
-    static BigDatabase big;
+    static hg::bench::BenchDatabase big({kShips, 1300, 5000});
     return big;
 }
 
-struct OpenWindow {
-    QMdiSubWindow* sub = nullptr;
-    hg::frmHullGauge* window = nullptr;
-    explicit OpenWindow(hg::test::FakeMdiFrame& frame)
-    {
-        ++hg::gintOpenChildren;
-        window = new hg::frmHullGauge;
-        sub = frame.mdiArea()->addSubWindow(window);
-        sub->resize(1280, 860);
-        sub->show();
-        QApplication::processEvents();
-    }
-    ~OpenWindow()
-    {
-        // Closing asks nothing of an untouched survey; the sub-window goes with it.
-        sub->setAttribute(Qt::WA_DeleteOnClose);
-        sub->close();
-        QApplication::processEvents();
-    }
-};
+using OpenWindow = hg::bench::OpenWindow<hg::frmHullGauge, hg::bench::Ending::Close>;
+constexpr QSize kSize(1280, 860);
 
 void BM_OpenLoadingWindow(benchmark::State& state)
 {
     database();
-    hg::test::ScriptedMessages msgs;
-    hg::test::FakeMdiFrame frame;
-    frame.mdiArea()->show();
-    for (auto _ : state) {
-        auto open = std::make_unique<OpenWindow>(frame);
-        state.PauseTiming();
-        if (open->window->findChild<hg::DataCombo*>(QStringLiteral("dcbShip"))->count() != kShips)
-            state.SkipWithError("ship list not filled");
-        open.reset();
-        state.ResumeTiming();
-    }
+    hg::bench::timeOpening<OpenWindow>(
+        state, kSize,
+        [](hg::frmHullGauge& w) { return w.findChild<hg::DataCombo*>(QStringLiteral("dcbShip"))->count() == kShips; },
+        "ship list not filled");
 }
 BENCHMARK(BM_OpenLoadingWindow)->Unit(benchmark::kMillisecond);
 
@@ -69,10 +35,8 @@ BENCHMARK(BM_OpenLoadingWindow)->Unit(benchmark::kMillisecond);
 void BM_SwitchShip(benchmark::State& state)
 {
     database();
-    hg::test::ScriptedMessages msgs;
-    hg::test::FakeMdiFrame frame;
-    frame.mdiArea()->show();
-    OpenWindow open(frame);
+    hg::bench::ShownFrame shown;
+    OpenWindow open(shown.frame, kSize);
     auto* ship = open.window->findChild<hg::DataCombo*>(QStringLiteral("dcbShip"));
     auto* voyage = open.window->findChild<hg::DataCombo*>(QStringLiteral("dcbVoyageID"));
     int pick = 0;
@@ -84,19 +48,8 @@ void BM_SwitchShip(benchmark::State& state)
         QApplication::processEvents();
         if (open.window->objShip().ShipName() != hg::bench::benchShipName(pick)) state.SkipWithError("ship not loaded");
     }
-    if (msgs.count() != 0) state.SkipWithError("a message was shown");
+    if (shown.msgs.count() != 0) state.SkipWithError("a message was shown");
 }
 BENCHMARK(BM_SwitchShip)->Unit(benchmark::kMillisecond);
 
 }  // namespace
-
-int main(int argc, char** argv)
-{
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QStandardPaths::setTestModeEnabled(true);
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QAction>
 #include <QApplication>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -8,8 +9,11 @@
 #include <QTimer>
 #include <QWidget>
 #include <functional>
+#include <gtest/gtest.h>
 
+#include "ScriptedMessages.h"
 #include "Settings.h"
+#include "TestDatabase.h"
 #include "frmMDI.h"
 #include "frmTipOfDay.h"
 #include "mdlGlobalDeclarations.h"
@@ -50,5 +54,41 @@ inline frmTipOfDay* OpenTip(frmMDI* frame)
         if (auto* tip = qobject_cast<frmTipOfDay*>(sub->widget())) return tip;
     return nullptr;
 }
+
+// The real main window, shown and active, on a fresh database holding the worked-example ship,
+// with the message double answering; unloaded, with the program's state, after each test.
+class MainWindowFixture : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ResetProgramState();
+        db.openShared();
+        db.addWorkedExampleShip();
+        frame = frmMDI::Load();
+        frame->show();
+        QApplication::setActiveWindow(frame);
+    }
+    void TearDown() override
+    {
+        UnloadMainWindow();
+        ResetProgramState();
+    }
+
+    QAction* item(const QString& name) { return frame->findChild<QAction*>(name); }
+    QWidget* active() const
+    {
+        QMdiSubWindow* sub = frame->mdiArea()->activeSubWindow();
+        return sub ? sub->widget() : nullptr;
+    }
+    void settle()
+    {
+        QApplication::processEvents();
+        FlushDeletes();
+    }
+
+    TestDatabase db;
+    ScriptedMessages messages;
+    frmMDI* frame = nullptr;
+};
 
 }  // namespace hg::test

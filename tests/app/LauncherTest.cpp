@@ -69,35 +69,14 @@ struct Launcher {
     void clickOpen() const { QTest::mouseClick(open(), Qt::LeftButton); }
 };
 
-class LauncherTest : public ::testing::Test {
+class LauncherTest : public MainWindowFixture {
 protected:
     void SetUp() override
     {
-        ResetProgramState();
-        db.openShared();
-        db.addWorkedExampleShip();
-        frame = frmMDI::Load();
-        frame->show();
-        QApplication::setActiveWindow(frame);
+        MainWindowFixture::SetUp();
         settle();
     }
-    void TearDown() override
-    {
-        UnloadMainWindow();
-        ResetProgramState();
-    }
 
-    QAction* item(const QString& name) { return frame->findChild<QAction*>(name); }
-    QWidget* active() const
-    {
-        QMdiSubWindow* sub = frame->mdiArea()->activeSubWindow();
-        return sub ? sub->widget() : nullptr;
-    }
-    void settle()
-    {
-        QApplication::processEvents();
-        FlushDeletes();
-    }
     // File > Open (or Ctrl+O), then `drive` inside the launcher's own loop. A launcher the drive
     // leaves open is cancelled, so no test can hang on it. Returns whether the drive left it open.
     bool launch(const std::function<void(const Launcher&)>& drive, bool byShortcut = false)
@@ -129,10 +108,6 @@ protected:
             l.clickOpen();
         });
     }
-
-    TestDatabase db;
-    ScriptedMessages messages;
-    frmMDI* frame = nullptr;
 };
 
 TEST_F(LauncherTest, CtrlOShowsTheShipDataCategoryWithOpenDisabled)

@@ -16,24 +16,8 @@ using namespace hg::test;
 
 namespace {
 
-class ReferenceWindows : public ::testing::Test {
+class ReferenceWindows : public MainWindowFixture {
 protected:
-    void SetUp() override
-    {
-        ResetProgramState();
-        db.openShared();
-        db.addWorkedExampleShip();
-        frame = frmMDI::Load();
-        frame->show();
-        QApplication::setActiveWindow(frame);
-    }
-    void TearDown() override
-    {
-        UnloadMainWindow();
-        ResetProgramState();
-    }
-
-    QAction* item(const QString& name) { return frame->findChild<QAction*>(name); }
     // Toolbar state as a mask: positions 1, 2, 4, 5, 7, 9 read from the buttons.
     QString toolbar()
     {
@@ -42,20 +26,6 @@ protected:
             if (item(QStringLiteral("tbrMDI(%1)").arg(p))->isEnabled()) mask[p - 1] = QLatin1Char('1');
         return mask;
     }
-    QWidget* active() const
-    {
-        QMdiSubWindow* sub = frame->mdiArea()->activeSubWindow();
-        return sub ? sub->widget() : nullptr;
-    }
-    void settle()
-    {
-        QApplication::processEvents();
-        FlushDeletes();
-    }
-
-    TestDatabase db;
-    ScriptedMessages messages;
-    frmMDI* frame = nullptr;
 };
 
 TEST_F(ReferenceWindows, EachWindowDrivesTheToolbarAndTheLastCloseTurnsItOff)

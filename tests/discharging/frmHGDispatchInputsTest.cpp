@@ -24,11 +24,7 @@ protected:
 TEST_F(HGDispatchInputsTest, AQuantityIsRoundedToFiveDecimalsOrRefusedWithItsOwnFirstLines)
 {
     open();
-    const struct {
-        QString typed;
-        QString shown;
-        QString message;
-    } cases[] = {
+    expectTypedCases(box("txtBLQty"), {
         {QStringLiteral("12000.123456"), QStringLiteral("12000.12346"), {}},
         {QStringLiteral("0"), QStringLiteral("0"), {}},
         {QStringLiteral("  "), QStringLiteral("  "), {}},
@@ -38,21 +34,7 @@ TEST_F(HGDispatchInputsTest, AQuantityIsRoundedToFiveDecimalsOrRefusedWithItsOwn
          QStringLiteral("Invalid value for Invalid value for Bill of Lading quantity.\n\n") + kRangeLine},
         {QStringLiteral("ten"), QString(),
          QStringLiteral("Invalid value for Bill of Lading quantity.\n\nPlease enter numeric value.")},
-    };
-    QLineEdit* quantity = box("txtBLQty");
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.typed.toStdString());
-        enterQuantity(c.typed);
-        EXPECT_EQ(quantity->text(), c.shown);
-        if (c.message.isEmpty()) {
-            EXPECT_EQ(msgs.count(), 0);
-            continue;
-        }
-        ASSERT_EQ(msgs.count(), 1);
-        EXPECT_EQ(msgs.last().prompt, c.message);
-        EXPECT_EQ(msgs.last().style, vbExclamation);
-        EXPECT_EQ(QApplication::focusWidget(), quantity);
-    }
+    });
 }
 
 TEST_F(HGDispatchInputsTest, TheAssumedConstantIsCargoAndConstantLessTheQuantityRedWhenBelowZero)

@@ -24,34 +24,14 @@ protected:
 TEST_F(HullGaugeInputsTest, APlannedCargoIsRoundedOrRefused)
 {
     openDaily();
-    const struct {
-        QString typed;
-        QString shown;
-        QString message;
-    } cases[] = {
+    expectTypedCases(box("txtCargoIntendedToLoad"), {
         {QStringLiteral("0"), QStringLiteral("0"), {}},
         {QStringLiteral("12000.12345"), QStringLiteral("12000.123"), {}},
         {QStringLiteral("   "), QStringLiteral("   "), {}},
         {QStringLiteral("1000000"), QString(), kFirstLine + QStringLiteral("Please enter value  greater than 0 and less than 1000000.")},
         {QStringLiteral("-5"), QString(), kFirstLine + QStringLiteral("Please enter value  greater than 0 and less than 1000000.")},
         {QStringLiteral("lots"), QString(), kFirstLine + QStringLiteral("Please enter numeric value.")},
-    };
-    QLineEdit* planned = box("txtCargoIntendedToLoad");
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.typed.toStdString());
-        msgs.clear();
-        type(planned, c.typed);
-        tab();
-        EXPECT_EQ(planned->text(), c.shown);
-        if (c.message.isEmpty()) {
-            EXPECT_EQ(msgs.count(), 0);
-            continue;
-        }
-        ASSERT_EQ(msgs.count(), 1);
-        EXPECT_EQ(msgs.last().prompt, c.message);
-        EXPECT_EQ(msgs.last().style, vbExclamation);
-        EXPECT_EQ(focused(), planned);
-    }
+    });
 }
 
 TEST_F(HullGaugeInputsTest, TheBalanceToLoadTurnsRedWithANoticeWhenThePlanIsExceeded)

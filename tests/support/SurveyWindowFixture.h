@@ -5,6 +5,7 @@
 #include <QMdiSubWindow>
 #include <QTest>
 #include <gtest/gtest.h>
+#include <initializer_list>
 
 #include "FakeMdiFrame.h"
 #include "ScriptedMessages.h"
@@ -55,6 +56,33 @@ protected:
     {
         if (QWidget* w = QApplication::focusWidget()) QTest::keyClick(w, Qt::Key_Tab);
         QApplication::processEvents();
+    }
+
+    // A value typed in a box and left with Tab: the text the box shows then, or else the one
+    // message it raises.
+    struct TypedCase {
+        QString typed;
+        QString shown;
+        QString message;
+    };
+    // A refused value raises one exclamation and keeps the focus in the box.
+    void expectTypedCases(QLineEdit* edit, std::initializer_list<TypedCase> cases)
+    {
+        for (const TypedCase& c : cases) {
+            SCOPED_TRACE(c.typed.toStdString());
+            msgs.clear();
+            type(edit, c.typed);
+            tab();
+            EXPECT_EQ(edit->text(), c.shown);
+            if (c.message.isEmpty()) {
+                EXPECT_EQ(msgs.count(), 0);
+                continue;
+            }
+            ASSERT_EQ(msgs.count(), 1);
+            EXPECT_EQ(msgs.last().prompt, c.message);
+            EXPECT_EQ(msgs.last().style, vbExclamation);
+            EXPECT_EQ(QApplication::focusWidget(), edit);
+        }
     }
 
     // The six readings and the density of the worked example, typed in the draft boxes.
