@@ -17,6 +17,7 @@ struct BenchSize {
     int surveys = 0;  // spread over the ships, loading surveys, each with three drafts
     int bigSurveyDailies = 0;  // when not 0, survey `surveys + 1` has this many daily drafts
     bool workedExampleFirst = false;  // ship 1 is the worked-example ship, whose drafts calculate
+    bool discharging = false;         // the surveys are discharging surveys
 };
 
 inline QString benchShipName(int n) { return QStringLiteral("MV Ship %1").arg(n, 3, 10, QLatin1Char('0')); }
@@ -60,7 +61,7 @@ inline int fillBenchDatabase(test::TestDatabase& db, const BenchSize& size)
     }
     QSqlQuery survey(con);
     survey.prepare(QStringLiteral("INSERT INTO DraftParticulars (RecordID, ShipID, VoyageID, PortID, Cargo, Constant, IsLoading) "
-                                  "VALUES (?, ?, ?, ?, 'Coal', 250, 1)"));
+                                  "VALUES (?, ?, ?, ?, 'Coal', 250, ?)"));
     QSqlQuery draft(con);
     draft.prepare(QStringLiteral("INSERT INTO DraftDetails (DraftID, RecordID, SpecificGravity, DraftType, FwdPortDraft, "
                                  "FwdStbdDraft, MidshipPortDraft, MidshipStbdDraft, AftPortDraft, AftStbdDraft, ListCorrected, "
@@ -92,6 +93,7 @@ inline int fillBenchDatabase(test::TestDatabase& db, const BenchSize& size)
         survey.addBindValue(ids.at((s - 1) % ids.size()));
         survey.addBindValue(QStringLiteral("V%1").arg(s));
         survey.addBindValue(port);
+        survey.addBindValue(size.discharging ? 0 : 1);
         survey.exec();
         if (s > size.surveys) {
             addDraft(s, 0, 20000.0, 202401010800LL);

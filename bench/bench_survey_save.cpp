@@ -1,4 +1,4 @@
-// Saving, fetching and the daily date list of the loading survey window, on a database of 500
+// Saving, fetching and the daily date list of each survey window, on a database of 500
 // ships and 5,000 surveys (three drafts with eight deductions each) and one survey with 300
 // daily drafts.
 #include <benchmark/benchmark.h>
@@ -7,6 +7,7 @@
 #include "DataCombo.h"
 #include "ScriptedMessages.h"
 #include "TestDatabase.h"
+#include "frmHGDispatch.h"
 #include "frmHullGauge.h"
 #include "mdlGlobalDeclarations.h"
 
@@ -18,26 +19,34 @@ constexpr int kBigSurvey = kSurveys + 1;
 constexpr int kBigDailies = 300;
 
 // The window with its daily date list at hand.
-class BenchWindow : public hg::frmHullGauge {
+template <class Kind>
+class BenchWindow : public Kind {
 public:
-    using SurveyWindow::InitDateDataCombo;
-    int dateCount() const { return dcbDate->count(); }
+    using hg::SurveyWindow::InitDateDataCombo;
+    int dateCount() const { return this->dcbDate->count(); }
+    static constexpr bool kLoading = std::is_same_v<Kind, hg::frmHullGauge>;
 };
 
+// The database of the window's kind of survey.
+template <class Kind>
 hg::bench::BenchDatabase& database()
 {
-    static hg::bench::BenchDatabase big({kShips, 0, kSurveys, kBigDailies, true});
+    static hg::bench::BenchDatabase big({kShips, 0, kSurveys, kBigDailies, true, !BenchWindow<Kind>::kLoading});
+    // Each kind has its database: the shared connection goes to the one asked for.
+    if (!hg::gcnDatabase.isOpen() || hg::Connection::dataSourceOf(hg::gcnDatabase.connectionString()) != big.db.path())
+        big.db.openShared();
     return big;
 }
 
 const QString kFetch = QStringLiteral("SELECT * FROM DraftParticulars WHERE ShipID = ? AND VoyageID = ? AND PortID = ? AND IsLoading = ?");
 
+template <class Kind>
 void BM_SaveThreeChangedDrafts(benchmark::State& state)
 {
-    hg::bench::BenchDatabase& big = database();
+    hg::bench::BenchDatabase& big = database<Kind>();
     hg::test::ScriptedMessages msgs;
-    BenchWindow window;
-    window.GetDraft(kFetch, {1, QStringLiteral("V1"), big.port, 1});
+    BenchWindow<Kind> window;
+    window.GetDraft(kFetch, {1, QStringLiteral("V1"), big.port, BenchWindow<Kind>::kLoading ? 1 : 0});
     static int n = 0;  // runs go on from the comments stored by the last
     for (auto _ : state) {
         const QString comment = QStringLiteral("check %1").arg(++n);
@@ -45,33 +54,38 @@ void BM_SaveThreeChangedDrafts(benchmark::State& state)
         if (window.SaveDraft() != 1) state.SkipWithError("save failed");
     }
 }
-BENCHMARK(BM_SaveThreeChangedDrafts)->Unit(benchmark::kMillisecond);
+BENCHMARK_TEMPLATE(BM_SaveThreeChangedDrafts, hg::frmHullGauge)->Unit(benchmark::kMillisecond);
+BENCHMARK_TEMPLATE(BM_SaveThreeChangedDrafts, hg::frmHGDispatch)->Unit(benchmark::kMillisecond);
 
+template <class Kind>
 void BM_FetchAndShowSurvey(benchmark::State& state)
 {
-    hg::bench::BenchDatabase& big = database();
+    hg::bench::BenchDatabase& big = database<Kind>();
     hg::test::ScriptedMessages msgs;
-    BenchWindow window;
+    BenchWindow<Kind> window;
     int r = 0;
     for (auto _ : state) {
         r = r % (kSurveys - 1) + 1;
-        window.GetDraft(kFetch, {(r - 1) % kShips + 1, QStringLiteral("V%1").arg(r), big.port, 1});
+        window.GetDraft(kFetch, {(r - 1) % kShips + 1, QStringLiteral("V%1").arg(r), big.port, BenchWindow<Kind>::kLoading ? 1 : 0});
         if (window.RecordID() != r) state.SkipWithError("survey not fetched");
     }
 }
-BENCHMARK(BM_FetchAndShowSurvey)->Unit(benchmark::kMillisecond);
+BENCHMARK_TEMPLATE(BM_FetchAndShowSurvey, hg::frmHullGauge)->Unit(benchmark::kMillisecond);
+BENCHMARK_TEMPLATE(BM_FetchAndShowSurvey, hg::frmHGDispatch)->Unit(benchmark::kMillisecond);
 
+template <class Kind>
 void BM_DailyDateListOf300Drafts(benchmark::State& state)
 {
-    hg::bench::BenchDatabase& big = database();
+    hg::bench::BenchDatabase& big = database<Kind>();
     hg::test::ScriptedMessages msgs;
-    BenchWindow window;
-    window.GetDraft(kFetch, {(kBigSurvey - 1) % kShips + 1, QStringLiteral("V%1").arg(kBigSurvey), big.port, 1});
+    BenchWindow<Kind> window;
+    window.GetDraft(kFetch, {(kBigSurvey - 1) % kShips + 1, QStringLiteral("V%1").arg(kBigSurvey), big.port, BenchWindow<Kind>::kLoading ? 1 : 0});
     for (auto _ : state) {
         window.InitDateDataCombo();
         if (window.dateCount() != kBigDailies) state.SkipWithError("dates not listed");
     }
 }
-BENCHMARK(BM_DailyDateListOf300Drafts)->Unit(benchmark::kMillisecond);
+BENCHMARK_TEMPLATE(BM_DailyDateListOf300Drafts, hg::frmHullGauge)->Unit(benchmark::kMillisecond);
+BENCHMARK_TEMPLATE(BM_DailyDateListOf300Drafts, hg::frmHGDispatch)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -21,6 +21,9 @@ DataCombo::DataCombo(QWidget* parent) : QComboBox(parent)
     setEditable(true);
     setInsertPolicy(QComboBox::NoInsert);
     setCompleter(nullptr);
+    // Sized by the layout, not by measuring every row: lists of thousands open at once.
+    setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    setMinimumContentsLength(8);
     connect(this, &QComboBox::currentTextChanged, this, [this](const QString& t) {
         if (t == m_lastText) return;
         m_lastText = t;
