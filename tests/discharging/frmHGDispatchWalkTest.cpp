@@ -1,5 +1,6 @@
 // A whole discharging survey walked through the window: initial, a daily and the final draft,
 // each calculated and saved, then the window closed and opened again on the same survey.
+#include "DraftReadings.h"
 #include "SurveyDisplayFixture.h"
 #include "frmHGDispatch.h"
 #include "mdlGlobalDeclarations.h"
@@ -14,13 +15,7 @@ protected:
     {
         clsDraft d;
         d.setShipID(shipId);
-        const QString r = QString::fromLatin1(draft);
-        d.setFwdPort(r);
-        d.setFwdStbd(r);
-        d.setMidPort(r);
-        d.setMidStbd(r);
-        d.setAftPort(r);
-        d.setAftStbd(r);
+        setLevelReadings(d, QString::fromLatin1(draft));
         d.setSpecificGravity(QStringLiteral("1.025"));
         EXPECT_EQ(d.Calculate(0), 0);
         return *d.NetDisplacement();

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "Decimal.h"
+#include "DraftReadings.h"
 #include "ScriptedMessages.h"
 #include "TestDatabase.h"
 #include "clsDraft.h"
@@ -54,16 +55,7 @@ protected:
     }
 
     // All six readings the same: no trim, so the true mean draft is that reading.
-    static void setLevel(clsDraft& d, const char* reading)
-    {
-        const QString r = QString::fromLatin1(reading);
-        d.setFwdPort(r);
-        d.setFwdStbd(r);
-        d.setMidPort(r);
-        d.setMidStbd(r);
-        d.setAftPort(r);
-        d.setAftStbd(r);
-    }
+    static void setLevel(clsDraft& d, const char* reading) { setLevelReadings(d, QString::fromLatin1(reading)); }
 
     static void addDeduction(clsDraft& d, int itemId, const QVariant& quantity)
     {
