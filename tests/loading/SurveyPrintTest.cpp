@@ -1,4 +1,6 @@
 // Print Preview and Print of the main window on either kind of survey window.
+#include <QPrinterInfo>
+
 #include "RecordingReportOutput.h"
 #include "SurveySaveFixture.h"
 
@@ -71,6 +73,31 @@ TYPED_TEST(SurveyPrint, IncompleteReadingsAreReportedAndNothingIsPrinted)
     }
     EXPECT_TRUE(this->output.previews.empty());
     EXPECT_TRUE(this->output.prints.empty());
+}
+
+TYPED_TEST(SurveyPrint, PrintWithoutAPrinterEndsInThePrintFailureMessage)
+{
+    if (!QPrinterInfo::availablePrinterNames().isEmpty() && !QPrinterInfo::defaultPrinter().isNull())
+        GTEST_SKIP() << "a printer is installed";
+    setReportOutput(nullptr);  // the program's own output
+    this->open();
+    this->typeHeader();
+    this->typeReadings();
+    this->print();
+
+    const bool loading = SurveyPrint<TypeParam>::kLoading;
+    // The loading window tells the failure's own words first; the discharging one only its number.
+    ASSERT_EQ(this->msgs.count(), loading ? 2 : 1);
+    if (loading) {
+        const auto& cause = this->msgs.messages().first();
+        EXPECT_TRUE(cause.prompt.startsWith(QStringLiteral("No printer is installed"))) << cause.prompt.toStdString();
+        EXPECT_EQ(cause.style, vbOKOnly);
+        EXPECT_EQ(cause.title, QStringLiteral("HullGaugeVex"));
+    }
+    EXPECT_EQ(this->msgs.last().prompt, QStringLiteral("Error while printing the report.\n\n"
+                                                       "Please contact us with the error number on the titlebar of this dialog box"));
+    EXPECT_EQ(this->msgs.last().style, vbCritical + vbOKOnly);
+    EXPECT_EQ(this->msgs.last().title, loading ? QStringLiteral("HullGaugeVex-10067") : QStringLiteral("HullGaugeVex-10066"));
 }
 
 }  // namespace

@@ -127,14 +127,16 @@ TEST(QtReportOutput, EachPreviewIsAModelessWindowOfItsOwn)
     }
 }
 
-TEST(QtReportOutput, PrintWithoutAPrinterSaysSo)
+TEST(QtReportOutput, PrintWithoutAPrinterFailsInPlainWords)
 {
     if (!QPrinterInfo::availablePrinterNames().isEmpty() && !QPrinterInfo::defaultPrinter().isNull())
         GTEST_SKIP() << "a printer is installed";
     hg::test::ScriptedMessages messages;
-    QtReportOutput().print(Report(smallLayout()));
-    ASSERT_EQ(messages.count(), 1);
-    EXPECT_TRUE(messages.last().prompt.startsWith(QStringLiteral("No printer is installed")));
-    EXPECT_EQ(messages.last().style, vbExclamation + vbOKOnly);
-    EXPECT_EQ(messages.last().title, QStringLiteral("HullGaugeVex"));
+    try {
+        QtReportOutput().print(Report(smallLayout()));
+        ADD_FAILURE() << "printed without a printer";
+    } catch (const ReportError& e) {
+        EXPECT_TRUE(QString::fromStdString(e.what()).startsWith(QStringLiteral("No printer is installed"))) << e.what();
+    }
+    EXPECT_EQ(messages.count(), 0);  // the caller tells the user
 }

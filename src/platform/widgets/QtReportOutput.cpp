@@ -7,6 +7,7 @@
 
 #include "../MsgBox.h"
 #include "Report.h"
+#include "ReportError.h"
 
 namespace hg {
 
@@ -43,12 +44,10 @@ void QtReportOutput::preview(const Report& report)
 void QtReportOutput::print(const Report& report)
 {
     const QPrinterInfo info = QPrinterInfo::defaultPrinter();
-    if (QPrinterInfo::availablePrinterNames().isEmpty() || info.isNull()) {
-        MsgBox(QStringLiteral("No printer is installed, so the report cannot be printed.\n\n"
-                              "Install a printer, or use Print Preview to see the report."),
-               vbExclamation + vbOKOnly, QStringLiteral("HullGaugeVex"));
-        return;
-    }
+    // A print that cannot happen is a failure of the print, which the caller reports.
+    if (QPrinterInfo::availablePrinterNames().isEmpty() || info.isNull())
+        throw ReportError(QStringLiteral("No printer is installed, so the report cannot be printed.\n\n"
+                                         "Install a printer, or use Print Preview to see the report."));
     QPrinter printer(info, QPrinter::HighResolution);
     printer.setDocName(report.layout().caption);
     printer.setPageLayout(report.pageLayout(info.defaultPageSize()));

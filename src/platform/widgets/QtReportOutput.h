@@ -8,7 +8,7 @@ namespace hg {
 class QtReportOutput : public ReportOutput {
 public:
     void preview(const Report& report) override;
-    // With no printer installed, says so in a message instead of printing.
+    // Throws ReportError when no printer is installed.
     void print(const Report& report) override;
 };
 
