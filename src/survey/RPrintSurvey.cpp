@@ -4,6 +4,7 @@
 
 #include "MsgBox.h"
 #include "Report.h"
+#include "ReportError.h"
 #include "ReportSource.h"
 #include "SurveyReportFill.h"
 #include "SurveyReportKind.h"
@@ -30,6 +31,8 @@ void RPrintSurvey(ReportSource& source, const SurveyReportKind& kind, bool blnSh
             report->Show();
         else
             report->PrintReport();
+    } catch (const NoPrinterError& e) {
+        MsgBox(QString::fromStdString(e.what()), vbExclamation, QStringLiteral("HullGaugeVex"));
     } catch (const std::exception& e) {
         kind.reportFailure(QString::fromStdString(e.what()));
     }

@@ -75,7 +75,9 @@ TYPED_TEST(SurveyPrint, IncompleteReadingsAreReportedAndNothingIsPrinted)
     EXPECT_TRUE(this->output.prints.empty());
 }
 
-TYPED_TEST(SurveyPrint, PrintWithoutAPrinterEndsInThePrintFailureMessage)
+// A missing printer is something the user can mend: both windows say so in plain words, and
+// nothing claims the report was printed.
+TYPED_TEST(SurveyPrint, PrintWithoutAPrinterSaysSoInPlainWords)
 {
     if (!QPrinterInfo::availablePrinterNames().isEmpty() && !QPrinterInfo::defaultPrinter().isNull())
         GTEST_SKIP() << "a printer is installed";
@@ -85,19 +87,11 @@ TYPED_TEST(SurveyPrint, PrintWithoutAPrinterEndsInThePrintFailureMessage)
     this->typeReadings();
     this->print();
 
-    const bool loading = SurveyPrint<TypeParam>::kLoading;
-    // The loading window tells the failure's own words first; the discharging one only its number.
-    ASSERT_EQ(this->msgs.count(), loading ? 2 : 1);
-    if (loading) {
-        const auto& cause = this->msgs.messages().first();
-        EXPECT_TRUE(cause.prompt.startsWith(QStringLiteral("No printer is installed"))) << cause.prompt.toStdString();
-        EXPECT_EQ(cause.style, vbOKOnly);
-        EXPECT_EQ(cause.title, QStringLiteral("HullGaugeVex"));
-    }
-    EXPECT_EQ(this->msgs.last().prompt, QStringLiteral("Error while printing the report.\n\n"
-                                                       "Please contact us with the error number on the titlebar of this dialog box"));
-    EXPECT_EQ(this->msgs.last().style, vbCritical + vbOKOnly);
-    EXPECT_EQ(this->msgs.last().title, loading ? QStringLiteral("HullGaugeVex-10067") : QStringLiteral("HullGaugeVex-10066"));
+    ASSERT_EQ(this->msgs.count(), 1);
+    EXPECT_EQ(this->msgs.last().prompt, QStringLiteral("No printer is installed, so the report cannot be printed.\n\n"
+                                                       "Install a printer, or use Print Preview to see the report."));
+    EXPECT_EQ(this->msgs.last().style, vbExclamation);
+    EXPECT_EQ(this->msgs.last().title, QStringLiteral("HullGaugeVex"));
 }
 
 }  // namespace

@@ -46,7 +46,7 @@ void QtReportOutput::print(const Report& report)
     const QPrinterInfo info = QPrinterInfo::defaultPrinter();
     // A print that cannot happen is a failure of the print, which the caller reports.
     if (QPrinterInfo::availablePrinterNames().isEmpty() || info.isNull())
-        throw ReportError(QStringLiteral("No printer is installed, so the report cannot be printed.\n\n"
+        throw NoPrinterError(QStringLiteral("No printer is installed, so the report cannot be printed.\n\n"
                                          "Install a printer, or use Print Preview to see the report."));
     QPrinter printer(info, QPrinter::HighResolution);
     printer.setDocName(report.layout().caption);

@@ -12,4 +12,10 @@ public:
     explicit ReportError(const QString& description) : std::runtime_error(description.toStdString()) {}
 };
 
+// No printer to print on: the user can mend it, so it is told as it is, not as an internal error.
+class NoPrinterError : public ReportError {
+public:
+    using ReportError::ReportError;
+};
+
 }  // namespace hg
