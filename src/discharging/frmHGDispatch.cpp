@@ -41,14 +41,6 @@ QWidget* frmHGDispatch::buildFinalFrame(QWidget* parent)
     return fmeConstant;
 }
 
-void frmHGDispatch::resetKindControls()
-{
-    fmeDailyDraftResult->hide();
-    fmeConstant->hide();
-    fmeAssumedConstant->show();
-    fgrdResult->show();
-}
-
 void frmHGDispatch::showKindFrames(int tabIndex)
 {
     fmeAssumedConstant->setVisible(tabIndex == kInitialTab);

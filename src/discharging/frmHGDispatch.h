@@ -25,7 +25,6 @@ protected:
     QWidget* buildInitialFrame(QWidget* parent) override;
     void buildDailyFrame(QWidget* frame, QGridLayout* dailyGrid) override;
     QWidget* buildFinalFrame(QWidget* parent) override;
-    void resetKindControls() override;
     QList<QLineEdit*> keptOnClear() const override { return {txtAssumedConstant, txtBLQty}; }
     void showKindFrames(int tabIndex) override;
     bool closesOnCtrlF4Anywhere() const override { return true; }

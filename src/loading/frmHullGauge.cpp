@@ -40,14 +40,6 @@ QWidget* frmHullGauge::buildFinalFrame(QWidget* parent)
     return fmeFinalNetDisp;
 }
 
-void frmHullGauge::resetKindControls()
-{
-    chkInitListCorrection->show();
-    chkDailyListCorrection->hide();
-    chkFinalListCorrection->hide();
-    fmeInitNetDisp->show();
-}
-
 void frmHullGauge::showKindFrames(int tabIndex)
 {
     fmeInitNetDisp->setVisible(tabIndex == kInitialTab);

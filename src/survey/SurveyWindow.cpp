@@ -213,6 +213,10 @@ void SurveyWindow::ResetForm(bool reopen)
     chkInitListCorrection->setChecked(false);
     chkDailyListCorrection->setChecked(false);
     chkFinalListCorrection->setChecked(false);
+    // New may come from another tab, which left its own controls on show.
+    chkInitListCorrection->show();
+    chkDailyListCorrection->hide();
+    chkFinalListCorrection->hide();
     m_IsFilling = false;
 
     dcbShip->setEnabled(true);
@@ -223,7 +227,8 @@ void SurveyWindow::ResetForm(bool reopen)
     cmbTime->setEnabled(false);
     cmdNewDailyDraft->hide();
     cmdGetDrafts->show();
-    resetKindControls();
+    showKindFrames(kInitialTab);
+    fgrdResult->show();
     setTabsAvailable(false);
 
     RequeryVoyageList();

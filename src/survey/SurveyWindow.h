@@ -108,8 +108,6 @@ protected:
     virtual QWidget* buildInitialFrame(QWidget* parent) = 0;
     virtual void buildDailyFrame(QWidget* frame, QGridLayout* dailyGrid) = 0;
     virtual QWidget* buildFinalFrame(QWidget* parent) = 0;
-    // ResetForm, steps 2 and 3: the list-correction boxes' visibility and the kind's frames.
-    virtual void resetKindControls() = 0;
     // Text boxes that ClearTextBoxes leaves alone (txtCargo is always kept).
     virtual QList<QLineEdit*> keptOnClear() const = 0;
     // Shows the kind's frame of the tab and hides the others.

@@ -164,7 +164,7 @@ QWidget* SurveyWindow::buildDraftFrame()
     dcbVoyageID->setObjectName(QStringLiteral("dcbVoyageID"));
     dcbPort = new DataCombo(fmeHullGauge);
     dcbPort->setObjectName(QStringLiteral("dcbPort"));
-    txtCargo = makeBox(fmeHullGauge, "txtCargo", 50);
+    txtCargo = makeBox(fmeHullGauge, "txtCargo");
     mbxDate = makeBox(fmeHullGauge, "mbxDate");
     mbxDate->setInputMask(QStringLiteral("99-99-9999"));
     mbxTime = makeBox(fmeHullGauge, "mbxTime");

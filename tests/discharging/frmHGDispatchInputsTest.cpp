@@ -66,6 +66,20 @@ TEST_F(HGDispatchInputsTest, BeforeTheInitialDraftIsCalculatedTheAssumedConstant
     EXPECT_EQ(SurveyWindow::foreColor(box("txtAssumedConstant")), QColor(255, 0, 0));
 }
 
+// A new survey starts with the quantity and the assumed constant still shown.
+TEST_F(HGDispatchInputsTest, NewKeepsTheQuantityAndTheAssumedConstantAndEmptiesTheOtherBoxes)
+{
+    open();
+    enterQuantity(QStringLiteral("9000.5"));
+    type(box("txtDensity"), QStringLiteral("1.02"));
+    tab();
+    msgs.answer(vbNo);
+    ASSERT_TRUE(frame.command("RNew"));
+    EXPECT_EQ(box("txtBLQty")->text(), QStringLiteral("9000.5"));
+    EXPECT_EQ(box("txtAssumedConstant")->text(), QStringLiteral("-9000.5"));
+    EXPECT_EQ(box("txtDensity")->text(), QString());
+}
+
 TEST_F(HGDispatchInputsTest, TabbingThroughTheCargoBoxMarksTheSurveyChanged)
 {
     open();

@@ -298,5 +298,13 @@ TYPED_TEST(SurveyInputsTest, TheCargoChangedByTheUserMarksTheSurvey)
     EXPECT_TRUE(this->form->IsDirty());
 }
 
+TYPED_TEST(SurveyInputsTest, ALongCargoDescriptionIsKeptWhole)
+{
+    this->open();
+    const QString cargo = QStringLiteral("Iron ore fines, 62.5% Fe, in bulk, loaded in holds 1 to 7 by shore cranes");
+    this->type(this->box("txtCargo"), cargo);
+    EXPECT_EQ(this->box("txtCargo")->text(), cargo);
+}
+
 }  // namespace
 }  // namespace hg::test

@@ -10,11 +10,11 @@ template <class Window>
 class SurveyTabs : public SurveyDisplayTest<Window> {
 protected:
     // The worked example calculated on the Initial tab and saved as a new survey.
-    void openSurveyOnFile()
+    void openSurveyOnFile(const QString& voyage = QStringLiteral("V1"))
     {
         this->open();
         this->calculateWorkedExample();
-        this->type(this->template child<DataCombo>("dcbVoyageID"), QStringLiteral("V1"));
+        this->type(this->template child<DataCombo>("dcbVoyageID"), voyage);
         this->tab();
         this->type(this->template child<DataCombo>("dcbPort"), QStringLiteral("Rotterdam"));
         this->tab();
@@ -31,6 +31,11 @@ protected:
         QApplication::processEvents();
     }
     bool enabled(const char* name) { return this->template child<QWidget>(name)->isEnabled(); }
+    bool visible(const char* name) { return this->template child<QWidget>(name)->isVisible(); }
+    // The kind's own frames of the Initial and of the Final tab.
+    static constexpr bool kLoading = std::is_same_v<Window, frmHullGauge>;
+    static constexpr const char* kInitialFrame = kLoading ? "fmeInitNetDisp" : "fmeAssumedConstant";
+    static constexpr const char* kFinalFrame = kLoading ? "fmeFinalNetDisp" : "fmeConstant";
 };
 
 using Kinds = ::testing::Types<frmHullGauge, frmHGDispatch>;
@@ -80,6 +85,27 @@ TYPED_TEST(SurveyTabs, LeavingATabStoresItsInputsInItsOwnDraft)
     EXPECT_EQ(this->text("mbxTime"), QStringLiteral("12:00"));
     EXPECT_EQ(this->frame.lastMask(), QStringLiteral("111101111"));
     EXPECT_TRUE(this->enabled("cmdNewDailyDraft"));
+}
+
+// New lands on the Initial tab with that tab's own controls, whichever tab it was given on.
+TYPED_TEST(SurveyTabs, NewFromTheDailyOrFinalTabShowsTheInitialTabsControls)
+{
+    for (int from : {1, 2}) {
+        SCOPED_TRACE(from);
+        this->openSurveyOnFile(QStringLiteral("V%1").arg(from));
+        this->select(from);
+        ASSERT_TRUE(this->frame.command("RNew"));
+        EXPECT_EQ(this->template child<QTabBar>("sstHullGauge")->currentIndex(), 0);
+        EXPECT_TRUE(this->visible("chkInitListCorrection"));
+        EXPECT_FALSE(this->visible("chkDailyListCorrection"));
+        EXPECT_FALSE(this->visible("chkFinalListCorrection"));
+        EXPECT_TRUE(this->visible(this->kInitialFrame));
+        EXPECT_FALSE(this->visible("fmeDailyDraftResult"));
+        EXPECT_FALSE(this->visible(this->kFinalFrame));
+        EXPECT_TRUE(this->visible("fgrdResult"));
+        this->form->close();
+        QApplication::processEvents();
+    }
 }
 
 TYPED_TEST(SurveyTabs, ClearReadOnlyEmptiesTheResultsAndLeavesTheInputs)
