@@ -86,6 +86,26 @@ TYPED_TEST(SurveyLifecycle, DeletingTheSurveyClearsItsSettingAndEnterAnswersTheD
     EXPECT_EQ(this->form->HasParticulars(), 0);
 }
 
+// A survey whose header alone was saved reopens without drafts; deleting it removes its row.
+TYPED_TEST(SurveyLifecycle, DeletingAReopenedSurveyWithoutDraftsRemovesItsRow)
+{
+    this->open();
+    this->typeHeader();
+    this->msgs.answer(vbYes);
+    this->frame.closeActive();
+    ASSERT_EQ(this->count(QStringLiteral("DraftParticulars")), 1);
+    ASSERT_EQ(this->count(QStringLiteral("DraftDetails")), 0);
+
+    this->open();
+    ASSERT_EQ(this->form->RecordID(), 1);
+    this->msgs.clear();
+    this->msgs.answer(vbYes);
+    ASSERT_TRUE(this->frame.command("RDelete"));
+    EXPECT_EQ(this->lastPrompt(), QStringLiteral("Drafts deleted successfully."));
+    EXPECT_EQ(this->count(QStringLiteral("DraftParticulars")), 0);
+    EXPECT_EQ(this->setting(this->section()), QStringLiteral("0"));
+}
+
 TYPED_TEST(SurveyLifecycle, DeletingAnotherSurveyLeavesTheSettingAndReopensTheRememberedOne)
 {
     this->storeSurvey(3, QStringLiteral("V3"));
