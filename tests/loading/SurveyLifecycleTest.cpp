@@ -198,6 +198,44 @@ TYPED_TEST(SurveyLifecycle, TheDailyListsShowDatesInTextOrderAndTheTimesOfADate)
     EXPECT_EQ(this->box("mbxTime")->text(), QStringLiteral("10:00"));
 }
 
+// The New button of the Daily tab offers the whole survey for saving; a refused save keeps the
+// daily draft on show, and No drops only the daily inputs.
+TYPED_TEST(SurveyLifecycle, TheDailyNewButtonKeepsARefusedDraftAndNoDropsOnlyTheDailyInputs)
+{
+    this->prepare();
+    this->save();
+    this->type(this->box("txtFwdPort"), QStringLiteral("7.2"));
+    this->tab();
+    this->calculate();
+    const QString date = this->form->oInitDraft().HGDate();
+    const QString time = this->form->oInitDraft().HGTime();
+    this->selectTab(1);
+    this->typeDateTime(QString(date).remove(QLatin1Char('-')), QString(time).remove(QLatin1Char(':')));
+    this->typeReadings();
+    this->calculate();
+    auto* newDaily = this->template child<QPushButton>("cmdNewDailyDraft");
+
+    this->msgs.clear();
+    this->msgs.answer(vbYes);
+    QTest::mouseClick(newDaily, Qt::LeftButton);
+    EXPECT_EQ(this->msgs.messages().at(0).prompt, QStringLiteral("Save changes to daily draft"));
+    EXPECT_EQ(this->lastPrompt(), QStringLiteral("You are trying to update two or more drafts with same Date & Time.\n\n"
+                                                 "Please correct it and try again."));
+    EXPECT_EQ(this->box("txtFwdPort")->text(), QStringLiteral("7.1"));
+    EXPECT_TRUE(this->form->oDailyDraft().ToSave());
+
+    this->msgs.answer(vbNo);
+    QTest::mouseClick(newDaily, Qt::LeftButton);
+    EXPECT_TRUE(this->box("txtFwdPort")->text().isEmpty());
+    EXPECT_FALSE(this->form->oDailyDraft().ToSave());
+    EXPECT_TRUE(this->form->oInitDraft().ToSave());
+    this->selectTab(0);
+    this->save();
+    EXPECT_EQ(this->lastPrompt(), QStringLiteral("Record/s updated successfully."));
+    EXPECT_EQ(this->count(QStringLiteral("DraftDetails")), 1);
+    EXPECT_DOUBLE_EQ(this->db.scalar(QStringLiteral("SELECT FwdPortDraft FROM DraftDetails")).toDouble(), 7.2);
+}
+
 // A daily or final draft that cannot be read: the discharging window starts its drafts anew,
 // the loading window keeps what it fetched; neither calls the survey on file.
 TYPED_TEST(SurveyLifecycle, AnUnreadableFinalDraftLeavesTheSurveyNotOnFile)
