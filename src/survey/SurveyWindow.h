@@ -297,6 +297,8 @@ protected:
 
     // ---- fetching, new, delete and close ----
     void showFetchedSurvey();
+    // The survey row of the file shown in the header (saved or fetched), also without its drafts.
+    bool holdsSurveyRow() const;
     // Deletes a survey row whose Initial draft was never stored; 1 or 10000.
     qint32 deleteSurveyWithoutInitialDraft();
 

@@ -98,6 +98,15 @@ void SurveyWindow::RNew()
     dcbShip->setFocus(Qt::OtherFocusReason);
 }
 
+bool SurveyWindow::holdsSurveyRow() const
+{
+    if (m_HasParticulars != 0) return true;
+    // Fetched, but its drafts were not: the header row is on show all the same.
+    const Recordset& row = rsDraftParticulars;
+    return m_RecordID > 0 && row.isOpen() && row.recordCount() > 0 && !row.eof() && !row.bof() &&
+           row.value(QStringLiteral("RecordID")).toInt() == m_RecordID;
+}
+
 qint32 SurveyWindow::deleteSurveyWithoutInitialDraft()
 {
     try {
@@ -123,7 +132,7 @@ void SurveyWindow::RDelete()
             return;
         // A survey on file without a stored Initial draft goes too, as the question says.
         qint32 status = status::kDone;
-        if (m_HasParticulars != 0 && m_oInitDraft.DraftMode() != 1) status = deleteSurveyWithoutInitialDraft();
+        if (m_oInitDraft.DraftMode() != 1 && holdsSurveyRow()) status = deleteSurveyWithoutInitialDraft();
         if (status == status::kDone) status = m_oInitDraft.DeleteDraft();
         if (status == status::kDeleteFailed) {
             MsgBox(QStringLiteral("An internal error has occured while deleting draft/s") + contact, vbCritical,

@@ -86,6 +86,26 @@ TYPED_TEST(SurveyLifecycle, DeletingTheSurveyClearsItsSettingAndEnterAnswersTheD
     EXPECT_EQ(this->form->HasParticulars(), 0);
 }
 
+// A survey whose header alone was saved reopens without drafts; deleting it removes its row.
+TYPED_TEST(SurveyLifecycle, DeletingAReopenedSurveyWithoutDraftsRemovesItsRow)
+{
+    this->open();
+    this->typeHeader();
+    this->msgs.answer(vbYes);
+    this->frame.closeActive();
+    ASSERT_EQ(this->count(QStringLiteral("DraftParticulars")), 1);
+    ASSERT_EQ(this->count(QStringLiteral("DraftDetails")), 0);
+
+    this->open();
+    ASSERT_EQ(this->form->RecordID(), 1);
+    this->msgs.clear();
+    this->msgs.answer(vbYes);
+    ASSERT_TRUE(this->frame.command("RDelete"));
+    EXPECT_EQ(this->lastPrompt(), QStringLiteral("Drafts deleted successfully."));
+    EXPECT_EQ(this->count(QStringLiteral("DraftParticulars")), 0);
+    EXPECT_EQ(this->setting(this->section()), QStringLiteral("0"));
+}
+
 TYPED_TEST(SurveyLifecycle, DeletingAnotherSurveyLeavesTheSettingAndReopensTheRememberedOne)
 {
     this->storeSurvey(3, QStringLiteral("V3"));
@@ -176,6 +196,44 @@ TYPED_TEST(SurveyLifecycle, TheDailyListsShowDatesInTextOrderAndTheTimesOfADate)
     times->setCurrentIndex(1);
     emit times->activated(1);
     EXPECT_EQ(this->box("mbxTime")->text(), QStringLiteral("10:00"));
+}
+
+// The New button of the Daily tab offers the whole survey for saving; a refused save keeps the
+// daily draft on show, and No drops only the daily inputs.
+TYPED_TEST(SurveyLifecycle, TheDailyNewButtonKeepsARefusedDraftAndNoDropsOnlyTheDailyInputs)
+{
+    this->prepare();
+    this->save();
+    this->type(this->box("txtFwdPort"), QStringLiteral("7.2"));
+    this->tab();
+    this->calculate();
+    const QString date = this->form->oInitDraft().HGDate();
+    const QString time = this->form->oInitDraft().HGTime();
+    this->selectTab(1);
+    this->typeDateTime(QString(date).remove(QLatin1Char('-')), QString(time).remove(QLatin1Char(':')));
+    this->typeReadings();
+    this->calculate();
+    auto* newDaily = this->template child<QPushButton>("cmdNewDailyDraft");
+
+    this->msgs.clear();
+    this->msgs.answer(vbYes);
+    QTest::mouseClick(newDaily, Qt::LeftButton);
+    EXPECT_EQ(this->msgs.messages().at(0).prompt, QStringLiteral("Save changes to daily draft"));
+    EXPECT_EQ(this->lastPrompt(), QStringLiteral("You are trying to update two or more drafts with same Date & Time.\n\n"
+                                                 "Please correct it and try again."));
+    EXPECT_EQ(this->box("txtFwdPort")->text(), QStringLiteral("7.1"));
+    EXPECT_TRUE(this->form->oDailyDraft().ToSave());
+
+    this->msgs.answer(vbNo);
+    QTest::mouseClick(newDaily, Qt::LeftButton);
+    EXPECT_TRUE(this->box("txtFwdPort")->text().isEmpty());
+    EXPECT_FALSE(this->form->oDailyDraft().ToSave());
+    EXPECT_TRUE(this->form->oInitDraft().ToSave());
+    this->selectTab(0);
+    this->save();
+    EXPECT_EQ(this->lastPrompt(), QStringLiteral("Record/s updated successfully."));
+    EXPECT_EQ(this->count(QStringLiteral("DraftDetails")), 1);
+    EXPECT_DOUBLE_EQ(this->db.scalar(QStringLiteral("SELECT FwdPortDraft FROM DraftDetails")).toDouble(), 7.2);
 }
 
 // A daily or final draft that cannot be read: the discharging window starts its drafts anew,
