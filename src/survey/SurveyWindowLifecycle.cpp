@@ -64,7 +64,13 @@ void SurveyWindow::showFetchedSurvey()
     m_RecordID = row.value(QStringLiteral("RecordID")).toInt();
 
     const qint32 initial = m_oInitDraft.GetDraft(m_RecordID);
-    if (initial == status::kNoStoredDraft) return;
+    if (initial == status::kNoStoredDraft) {
+        // A survey saved with its header only: the row is on file, so saving goes on under it
+        // instead of inserting it again.
+        m_HasParticulars = 1;
+        m_IsDirty = false;
+        return;
+    }
     if (initial != status::kDone) {
         MsgBox(QStringLiteral("An internal error has occured."), vbOKOnly, title());
         return;

@@ -106,6 +106,27 @@ TYPED_TEST(SurveyLifecycle, DeletingAReopenedSurveyWithoutDraftsRemovesItsRow)
     EXPECT_EQ(this->setting(this->section()), QStringLiteral("0"));
 }
 
+// A survey whose header alone was saved is on file: its drafts are saved under it later.
+TYPED_TEST(SurveyLifecycle, AReopenedSurveyWithoutDraftsGoesOnUnderItsOwnRow)
+{
+    this->open();
+    this->typeHeader();
+    this->msgs.answer(vbYes);
+    this->frame.closeActive();
+    ASSERT_EQ(this->count(QStringLiteral("DraftParticulars")), 1);
+
+    this->open();
+    ASSERT_EQ(this->form->RecordID(), 1);
+    EXPECT_FALSE(this->form->IsDirty());
+    this->typeReadings();
+    this->calculate();
+    this->msgs.clear();
+    this->save();
+    EXPECT_EQ(this->lastPrompt(), QStringLiteral("Record/s updated successfully."));
+    EXPECT_EQ(this->count(QStringLiteral("DraftParticulars")), 1);
+    EXPECT_EQ(this->db.scalar(QStringLiteral("SELECT count(*) FROM DraftDetails WHERE RecordID = 1")).toInt(), 1);
+}
+
 TYPED_TEST(SurveyLifecycle, DeletingAnotherSurveyLeavesTheSettingAndReopensTheRememberedOne)
 {
     this->storeSurvey(3, QStringLiteral("V3"));
