@@ -2,6 +2,7 @@
 #include "DbError.h"
 #include "DecimalValue.h"
 #include "MsgBox.h"
+#include "SourceFailure.h"
 #include "StatusCodes.h"
 #include "clsDraft.h"
 #include "mdlGlobalDeclarations.h"
@@ -12,17 +13,6 @@ namespace hg {
 using engine::required;
 
 namespace {
-
-QString failureText(const std::exception& e)
-{
-    if (const auto* db = dynamic_cast<const DbError*>(&e)) return db->description();
-    return QString::fromLocal8Bit(e.what());
-}
-
-void showSourceFailure(const std::exception& e, const QString& source)
-{
-    MsgBox(failureText(e) + QStringLiteral("\n\nSource :  ") + source, vbCritical + vbOKOnly, QStringLiteral("HullGaugeVex"));
-}
 
 QVariant decimalParam(const OptDecimal& v) { return QVariant::fromValue(required(v)); }
 
@@ -35,7 +25,7 @@ void clsDraft::InitDeductions()
         m_rsDeductions.open(QStringLiteral("SELECT DraftID, ItemID, Quantity FROM DeductionTrans WHERE DraftID = ?"),
                             gcnDatabase, {-1});
     } catch (const std::exception& e) {
-        showSourceFailure(e, QStringLiteral("clsDraft::InitDeductions"));
+        ShowSourceFailure(e, QStringLiteral("clsDraft::InitDeductions"));
     }
 }
 
@@ -47,7 +37,7 @@ qint32 clsDraft::GetNewDraftID()
         const QVariant v = rs.eof() ? QVariant() : rs.value(0);
         return v.isNull() ? 1 : v.toInt() + 1;
     } catch (const std::exception& e) {
-        showSourceFailure(e, QStringLiteral("clsDraft::GetNewDraftID"));
+        ShowSourceFailure(e, QStringLiteral("clsDraft::GetNewDraftID"));
         return 0;
     }
 }

@@ -21,6 +21,7 @@
 #include "LoadFailure.h"
 #include "MdiFrame.h"
 #include "MsgBox.h"
+#include "SourceFailure.h"
 #include "mdlGlobalDeclarations.h"
 
 namespace hg {
@@ -370,9 +371,8 @@ int frmHDT::RSave(bool blnDispMsg)
             }
         }
         // The cause in plain words where there is one, else what the database said.
-        const auto* db = dynamic_cast<const DbError*>(&e);
         const QString cause = plainCause(e);
-        MsgBox(withPlainCause(kSaveFailed, !cause.isEmpty() ? cause : db ? db->description() : QString::fromLocal8Bit(e.what())),
+        MsgBox(withPlainCause(kSaveFailed, !cause.isEmpty() ? cause : failureDescription(e)),
                vbOKOnly + vbExclamation, kTitle);
         return 0;
     }

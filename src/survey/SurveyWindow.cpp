@@ -22,21 +22,12 @@
 #include "MdiFrame.h"
 #include "MsgBox.h"
 #include "Settings.h"
+#include "SourceFailure.h"
 #include "StatusCodes.h"
 #include "clsHydrostaticData.h"
 #include "mdlGlobalDeclarations.h"
 
 namespace hg {
-
-namespace {
-
-QString failureText(const std::exception& e)
-{
-    if (const auto* db = dynamic_cast<const DbError*>(&e)) return db->description();
-    return QString::fromLocal8Bit(e.what());
-}
-
-}  // namespace
 
 SurveyWindow::SurveyWindow(QWidget* parent) : QWidget(parent) {}
 
@@ -134,11 +125,6 @@ void SurveyWindow::sendMask(const QString& mask)
     if (MdiFrame* frame = mainFrame()) frame->SetMDIToolbar(mask);
 }
 
-void SurveyWindow::sourceFailure(const std::exception& e, const QString& source)
-{
-    MsgBox(failureText(e) + QStringLiteral("\n\nSource :  frmHullGauge::") + source, vbCritical, title());
-}
-
 void SurveyWindow::bindList(DataCombo* list, Recordset& rows, const QString& listField, const QString& boundColumn)
 {
     // Filling a list is no change of the survey.
@@ -157,7 +143,7 @@ void SurveyWindow::openList(DataCombo* list, Recordset& rows, const QString& sql
         rows.open(sql, gcnDatabase, params);
         bindList(list, rows, listField, boundColumn);
     } catch (const std::exception& e) {
-        sourceFailure(e, source);
+        ShowSourceFailure(e, source);
     }
 }
 
@@ -252,7 +238,7 @@ void SurveyWindow::RequeryVoyageList()
             bindList(dcbVoyageID, rsVoyageID, QStringLiteral("VoyageID"), QString());
         }
     } catch (const std::exception& e) {
-        sourceFailure(e, QStringLiteral("InitVoyageIDDataCombo"));
+        ShowSourceFailure(e, QStringLiteral("frmHullGauge::InitVoyageIDDataCombo"));
     }
 }
 

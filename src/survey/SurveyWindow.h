@@ -190,8 +190,6 @@ protected:
   public:
     static QColor foreColor(const QWidget* box);
   protected:
-    // The source line of the list loaders' failure messages: "Source :  frmHullGauge::<name>".
-    void sourceFailure(const std::exception& e, const QString& source);
 
     // ---- tabs and read-only fields ----
     void sstHullGauge_Click(int previousTab);

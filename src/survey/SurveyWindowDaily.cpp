@@ -8,6 +8,7 @@
 
 #include "DataCombo.h"
 #include "MsgBox.h"
+#include "SourceFailure.h"
 #include "SurveyWindow.h"
 #include "mdlGlobalDeclarations.h"
 
@@ -19,12 +20,6 @@ namespace {
 const QString kStamp = QStringLiteral("CAST(DraftDetails.\"DateTime\" AS TEXT)");
 const QString kDateText = QStringLiteral("substr(%1, 7, 2) || '-' || substr(%1, 5, 2) || '-' || substr(%1, 1, 4)").arg(kStamp);
 const QString kTimeText = QStringLiteral("substr(%1, 9, 2) || ':' || substr(%1, 11, 2)").arg(kStamp);
-
-void showFailure(const std::exception& e, const QString& source)
-{
-    MsgBox(QString::fromLocal8Bit(e.what()) + QStringLiteral("\n\nSource :  ") + source, vbCritical,
-           QStringLiteral("HullGaugeVex"));
-}
 
 }  // namespace
 
@@ -39,7 +34,7 @@ void SurveyWindow::InitDateDataCombo()
                          gcnDatabase, {m_RecordID});
         dcbDate->setRowSource(rsDailyDate, QStringLiteral("HGDate"));
     } catch (const std::exception& e) {
-        showFailure(e, QStringLiteral("frmHullGauge::InitDateDataCombo"));
+        ShowSourceFailure(e, QStringLiteral("frmHullGauge::InitDateDataCombo"));
     }
 }
 
@@ -65,7 +60,7 @@ void SurveyWindow::dcbDate_Change()
         mbxDate->setText(date);
         fillTimeList(date);
     } catch (const std::exception& e) {
-        showFailure(e, QStringLiteral("dcbDate::Change"));
+        ShowSourceFailure(e, QStringLiteral("dcbDate::Change"));
     }
 }
 
@@ -74,7 +69,7 @@ void SurveyWindow::InitTimeDataCombo()
     try {
         fillTimeList(m_oDailyDraft.HGDate());
     } catch (const std::exception& e) {
-        showFailure(e, QStringLiteral("frmHullGauge::InitTimeDataCombo"));
+        ShowSourceFailure(e, QStringLiteral("frmHullGauge::InitTimeDataCombo"));
     }
 }
 
@@ -105,7 +100,7 @@ void SurveyWindow::InitDateTimedatacombo()
         }
         cmbDailyDateTime_Click();
     } catch (const std::exception& e) {
-        showFailure(e, QStringLiteral("frmHullGauge::InitDateTimedatacombo"));
+        ShowSourceFailure(e, QStringLiteral("frmHullGauge::InitDateTimedatacombo"));
     }
 }
 

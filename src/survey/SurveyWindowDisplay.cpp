@@ -6,6 +6,7 @@
 
 #include "FlexGrid.h"
 #include "MsgBox.h"
+#include "SourceFailure.h"
 #include "SurveyWindow.h"
 #include "mdlGlobalDeclarations.h"
 
@@ -140,8 +141,7 @@ void SurveyWindow::InitializeAllGrids(bool reload)
         }
         ClearListCorrectionPanel();
     } catch (const std::exception& e) {
-        MsgBox(QString::fromLocal8Bit(e.what()) + QStringLiteral("\n\nSource :  frmHullGauge::InitializeAllGrids"),
-               vbCritical, title());
+        ShowSourceFailure(e, QStringLiteral("frmHullGauge::InitializeAllGrids"));
     }
 }
 

@@ -14,6 +14,7 @@
 #include "MsgBox.h"
 #include "Settings.h"
 #include "StatusCodes.h"
+#include "SourceFailure.h"
 #include "SurveyWindow.h"
 #include "mdlGlobalDeclarations.h"
 
@@ -279,8 +280,7 @@ qint32 SurveyWindow::GetNewRecordID()
         const QVariant v = rs.eof() ? QVariant() : rs.value(0);
         return v.isNull() ? 1 : v.toInt() + 1;
     } catch (const std::exception& e) {
-        MsgBox(QString::fromLocal8Bit(e.what()) + QStringLiteral("\n\nSource :  clsDraft::GetNewRecordID"), vbCritical,
-               title());
+        ShowSourceFailure(e, QStringLiteral("clsDraft::GetNewRecordID"));
         return 0;
     }
 }
