@@ -41,10 +41,12 @@ DbError DbError::fromSql(const QSqlError& error)
     return DbError(dberr::kCommandError, text.isEmpty() ? QStringLiteral("Database command failed") : text, code);
 }
 
-QString plainCause(const DbError& error)
+QString plainCause(const DbError& error) { return plainCauseOfSqliteCode(error.sqliteCode()); }
+
+QString plainCauseOfSqliteCode(int sqliteCode)
 {
-    if (error.sqliteCode() < 0) return QString();
-    switch (error.sqliteCode() & 0xFF) {
+    if (sqliteCode < 0) return QString();
+    switch (sqliteCode & 0xFF) {
     case 8:  // SQLITE_READONLY
         return QStringLiteral("The database file is read-only: nothing can be written to it.");
     case 5:  // SQLITE_BUSY

@@ -46,6 +46,8 @@ private:
 // is read-only."); empty when there is no such cause, or `error` is no database failure. Windows
 // show it on a line of its own under their own message.
 QString plainCause(const DbError& error);
+// The same for an SQLite result code (primary or extended).
+QString plainCauseOfSqliteCode(int sqliteCode);
 QString plainCause(const std::exception& error);
 // The plain cause of the exception being handled; call it only inside a catch block.
 QString plainCauseOfCurrentException();

@@ -90,6 +90,8 @@ public:
     qint16 currentDraftType() const;
     static qint16 draftTypeOfTab(int tabIndex);
     static int tabOfDraftType(qint16 draftType);
+    // Fore colour of a text box, as the window set it.
+    static QColor foreColor(const QWidget* box);
 
 protected:
     explicit SurveyWindow(QWidget* parent = nullptr);
@@ -187,9 +189,6 @@ protected:
     static QString title() { return QStringLiteral("HullGaugeVex"); }
     // Fore colour of a text box (red marks an implausible figure).
     static void setForeColor(QWidget* box, const QColor& color);
-  public:
-    static QColor foreColor(const QWidget* box);
-  protected:
 
     // ---- tabs and read-only fields ----
     void sstHullGauge_Click(int previousTab);
@@ -397,8 +396,8 @@ protected:
     bool m_IsFilling = false;
     bool m_unloaded = false;
     bool m_centered = false;
-    int m_currentTab = 0;
-    bool m_voyagesJustRead = false;  // the tab shown, to tell the tab left on a switch
+    int m_currentTab = 0;            // the tab shown, to tell the tab left on a switch
+    bool m_voyagesJustRead = false;  // the voyage list was read just now (opening)
 
 private:
     SurveyReportValues reportValues() override;

@@ -24,49 +24,44 @@ namespace {
 
 const QString kIncompleteData =
     QStringLiteral("Incomplete data...!\n\nPlease enter all the details and press calculate before saving.");
-const QString kBusyCause =
-    QStringLiteral("The database is in use by another program. Wait until it has finished, then save again.");
-const QString kReadOnlyCause = QStringLiteral("The database file is read-only, so nothing can be saved in it.");
+constexpr int kSqliteReadOnly = 8;
 
-// Whether another connection holds the write lock, asked of a connection of its own that does
-// not wait; the refused statement itself may have been a draft's, whose error is not passed on.
-bool writeLockedElsewhere(const QString& file, bool* readOnly)
+// The SQLite code for why the file would not take a write now, asked of a connection of its own
+// that does not wait; 0 when it would. The refused statement itself may have been a draft's,
+// whose error is not passed on.
+int writeRefusalCode(const QString& file)
 {
     const QString name = QStringLiteral("hg_write_probe");
-    bool locked = false;
+    int refusal = 0;
     {
         QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
         db.setDatabaseName(file);
         db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=0"));
         if (db.open()) {
             QSqlQuery q(db);
-            if (q.exec(QStringLiteral("BEGIN IMMEDIATE"))) {
-                q.exec(QStringLiteral("ROLLBACK"));
-            } else {
-                const int code = q.lastError().nativeErrorCode().toInt() & 0xFF;
-                locked = code == 5 || code == 6;  // SQLITE_BUSY, SQLITE_LOCKED
-                *readOnly = code == 8;            // SQLITE_READONLY
-            }
+            if (q.exec(QStringLiteral("BEGIN IMMEDIATE"))) q.exec(QStringLiteral("ROLLBACK"));
+            else refusal = q.lastError().nativeErrorCode().toInt();
             q = QSqlQuery();
             db.close();
         }
     }
     QSqlDatabase::removeDatabase(name);
-    return locked;
+    return refusal;
 }
 
-// Plain words on why the database would not take the save, or empty when it is none of these.
+// Plain words on why the database would not take the save, or empty when there are none.
 QString writeRefusalCause(const DbError* error)
 {
-    if (error && error->description().contains(QLatin1String("readonly"), Qt::CaseInsensitive)) return kReadOnlyCause;
-    if (error && error->number() == dberr::kBusy) return kBusyCause;
+    if (error) {
+        const QString cause = plainCause(*error);
+        if (!cause.isEmpty()) return cause;
+    }
     const QString file = Connection::dataSourceOf(gcnDatabase.connectionString());
     if (file.isEmpty()) return QString();
     const QFileInfo info(file);
-    if (info.exists() && !info.isWritable()) return kReadOnlyCause;
-    bool readOnly = false;
-    if (writeLockedElsewhere(file, &readOnly)) return kBusyCause;
-    return readOnly ? kReadOnlyCause : QString();
+    if (info.exists() && !info.isWritable()) return plainCauseOfSqliteCode(kSqliteReadOnly);
+    const int refusal = writeRefusalCode(file);
+    return refusal != 0 ? plainCauseOfSqliteCode(refusal) : QString();
 }
 
 }  // namespace

@@ -75,7 +75,7 @@ TYPED_TEST(SurveySaveReliability, ALockedDatabaseFailsTheSaveInPlainWordsAndLose
     this->save();
     EXPECT_EQ(this->msgs.last().title, QStringLiteral("HullGaugeVex10004"));
     EXPECT_TRUE(this->lastPrompt().startsWith(QStringLiteral("An internal error has occured while updating draft/s\n"
-                                                             "The database is in use by another program.")));
+                                                             "The database is busy in another program: close it there, or wait, and try again.")));
     auto* f = this->form;
     EXPECT_EQ(f->HasParticulars(), 0);
     EXPECT_EQ(f->RecordID(), -1);
