@@ -277,6 +277,8 @@ protected:
     bool ValidAllDrafts();
     qint32 GetNewRecordID();
     void writeSurveyHeader();
+    // Opens rsDraftParticulars (closed) on the survey's row of this kind.
+    void openSurveyRow();
     // The draft shows results of readings other than its own: Calculate was not pressed since.
     bool ResultsOutOfDate(clsDraft& draft) const;
     // The messages of a save status other than 1; 10064 is told apart when `explains10064`, and

@@ -189,8 +189,13 @@ void SurveyWindow::writeSurveyHeader()
                             QVariantList{m_RecordID} << values << constantToStore(true) << (isLoading() ? 1 : 0));
     }
     if (rsDraftParticulars.isOpen()) rsDraftParticulars.close();
-    rsDraftParticulars.open(QStringLiteral("SELECT * FROM DraftParticulars WHERE RecordID = ? AND IsLoading = ?"),
-                            gcnDatabase, {m_RecordID, isLoading() ? 1 : 0});
+    openSurveyRow();
+}
+
+void SurveyWindow::openSurveyRow()
+{
+    rsDraftParticulars.open(QStringLiteral("SELECT * FROM DraftParticulars WHERE RecordID = ? AND IsLoading = ?"), gcnDatabase,
+                            {m_RecordID, isLoading() ? 1 : 0});
 }
 
 qint32 SurveyWindow::SaveDraft()
@@ -201,7 +206,7 @@ qint32 SurveyWindow::SaveDraft()
     bool headerWritten = false;
     m_saveFailureCause.clear();
     // Whatever a failed save changed goes back, so that the same Save can be tried again.
-    const auto undo = [&](const DbError* error) {
+    const auto undo = [&] {
         if (gcnDatabase.inTransaction()) {
             try {
                 gcnDatabase.rollbackTrans();
@@ -213,14 +218,11 @@ qint32 SurveyWindow::SaveDraft()
         if (headerWritten) {
             try {
                 rsDraftParticulars.close();
-                if (m_HasParticulars != 0)
-                    rsDraftParticulars.open(QStringLiteral("SELECT * FROM DraftParticulars WHERE RecordID = ? AND IsLoading = ?"),
-                                            gcnDatabase, {m_RecordID, isLoading() ? 1 : 0});
+                if (m_HasParticulars != 0) openSurveyRow();
             } catch (const std::exception&) {
                 // The row is read again by the next save of the header.
             }
         }
-        m_saveFailureCause = writeRefusalCause(error);
     };
     try {
         gcnDatabase.beginWriteTrans();
@@ -236,18 +238,18 @@ qint32 SurveyWindow::SaveDraft()
         for (clsDraft* draft : drafts) {
             const qint32 status = draft->SaveDraft(m_RecordID);
             if (status == status::kDone) continue;
-            undo(nullptr);
-            if (status == status::kDuplicateDraft) m_saveFailureCause.clear();
+            undo();
+            // A refused date and time has its own message; any other refusal is told why.
+            if (status != status::kDuplicateDraft) m_saveFailureCause = writeRefusalCause(nullptr);
             return status;
         }
         gcnDatabase.commitTrans();
     } catch (const std::exception& e) {
         const auto* error = dynamic_cast<const DbError*>(&e);
-        undo(error);
-        if (error && error->number() == dberr::kGeneralFailure) {
-            m_saveFailureCause.clear();
-            return 10064;
-        }
+        undo();
+        // The general failure is the refused duplicate survey, which has its own message.
+        if (error && error->number() == dberr::kGeneralFailure) return 10064;
+        m_saveFailureCause = writeRefusalCause(error);
         return 10004;
     }
     // Only a committed save turns the drafts and the survey into stored ones.
