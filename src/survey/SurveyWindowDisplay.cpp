@@ -39,6 +39,15 @@ void writeColumn(FlexGrid* grid, int col, const QStringList& texts)
     for (int i = 0; i < texts.size(); ++i) grid->setTextMatrix(i, col, texts.at(i));
 }
 
+// An engine array into the grid, its cell (i, j) at (i + firstRow, j + firstCol).
+template <class Array>
+void writeArray(FlexGrid* grid, const Array& values, int firstRow, int firstCol)
+{
+    for (size_t i = 0; i < values.size(); ++i)
+        for (size_t j = 0; j < values[i].size(); ++j)
+            grid->setTextMatrix(static_cast<int>(i) + firstRow, static_cast<int>(j) + firstCol, toText(values[i][j]));
+}
+
 void alignAllRight(FlexGrid* grid)
 {
     for (int c = 0; c < grid->cols(); ++c) grid->setColAlignment(c, kRight);
@@ -234,20 +243,12 @@ void SurveyWindow::showDraft(qint16 draftType)
         return;
     }
 
-    const clsDraft::HDTArray hdt = d.HDT();
-    for (size_t i = 0; i < hdt.size(); ++i)
-        for (size_t j = 0; j < hdt[i].size(); ++j)
-            fgrdHDT->setTextMatrix(static_cast<int>(i) + 1, static_cast<int>(j) + 1, toText(hdt[i][j]));
+    writeArray(fgrdHDT, d.HDT(), 1, 1);
     const clsDraft::IpResultArray ip = d.IpResult();
-    for (size_t i = 0; i < ip.size(); ++i)
-        for (size_t j = 0; j < ip[i].size(); ++j)
-            fgrdIpResult->setTextMatrix(static_cast<int>(i), static_cast<int>(j) + 1, toText(ip[i][j]));
+    writeArray(fgrdIpResult, ip, 0, 1);
 
     if (listCorrectionBox(draftTypeOfTab(currentTab()))->isChecked()) {
-        const clsDraft::HDTListCorrArray list = d.HDTListCorr();
-        for (size_t i = 0; i < list.size(); ++i)
-            for (size_t j = 0; j < list[i].size(); ++j)
-                fgrdListCorrection->setTextMatrix(static_cast<int>(i) + 1, static_cast<int>(j), toText(list[i][j]));
+        writeArray(fgrdListCorrection, d.HDTListCorr(), 1, 0);
         txtIpFactorTPCP->setText(toText(d.IpFactorTPCP()));
         txtIpFactorTPCS->setText(toText(d.IpFactorTPCS()));
         txtIpValueTPCP->setText(toText(d.IpValueTPCP()));
