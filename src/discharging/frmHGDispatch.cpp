@@ -118,11 +118,7 @@ void frmHGDispatch::showCargoSinceEarlierDraft(const OptDecimal& earlierNet, boo
     if (total) txtLastDischargedCargo->setText((*total - previous).toString());
 }
 
-}  // namespace hg
-
 // ---- calculation and display: cargo and constant, cargo discharged and remaining on board -----
-
-namespace hg {
 
 namespace {
 

@@ -5,6 +5,7 @@
 #include <QGroupBox>
 #include <QLineEdit>
 
+#include "FlexGrid.h"
 #include "LeaveValidation.h"
 #include "SurveyFrames.h"
 
@@ -66,15 +67,15 @@ void frmHullGauge::txtCargoIntendedToLoad_Validate(bool& cancel)
     txtBalCargoToLoad->setText(planned->round(3).toString());
     if (txtTotCargoOnboard->text().isEmpty()) return;
     const OptDecimal onboard = Decimal::parse(txtTotCargoOnboard->text());
-    if (!onboard) return;
-    const Decimal balance = *planned - *onboard;
+    if (onboard) showBalanceToLoad(*planned, *onboard);
+}
+
+void frmHullGauge::showBalanceToLoad(const Decimal& planned, const Decimal& onBoard)
+{
+    const Decimal balance = planned - onBoard;
     txtBalCargoToLoad->setText(balance.toString());
-    if (balance.isNegative()) {
-        setForeColor(txtBalCargoToLoad, QColor(255, 0, 0));
-        notice(QStringLiteral("You have exceeded the quantity of cargo intended to load on ship."));
-    } else {
-        setForeColor(txtBalCargoToLoad, Qt::black);
-    }
+    setForeColor(txtBalCargoToLoad, figureColor(!balance.isNegative()));
+    if (balance.isNegative()) notice(QStringLiteral("You have exceeded the quantity of cargo intended to load on ship."));
 }
 
 
@@ -82,12 +83,9 @@ void frmHullGauge::txtCargoIntendedToLoad_Validate(bool& cancel)
 
 QString frmHullGauge::checkBeforeReadings(const clsDraft& draft) const
 {
-    const Decimal constant = m_Constant.value_or(Decimal(0));
-    if (constant.isZero()) return QStringLiteral("Value of constant can't be zero.");
-    if (!(constant > Decimal(0) && constant < Decimal(100000)))
-        return QStringLiteral("Invalid constant value.\n\nPlease check your input values.");
-    const OptDecimal net = draft.NetDisplacement();
-    if (!net || !(*net > Decimal(0) && *net < Decimal(1000000)))
+    if (m_Constant.value_or(Decimal(0)).isZero()) return QStringLiteral("Value of constant can't be zero.");
+    if (!plausibleConstant(m_Constant)) return QStringLiteral("Invalid constant value.\n\nPlease check your input values.");
+    if (!plausibleNetDisplacement(draft.NetDisplacement()))
         return QStringLiteral("Invalid Net Displacement value.\n\nPlease check your input values.");
     return {};
 }
@@ -105,16 +103,10 @@ void frmHullGauge::showCargoSinceEarlierDraft(const OptDecimal& earlierNet, bool
     if (!total) return;
     const Decimal since = *total - previous;
     txtLastLoadedCargo->setText(since.toString());
-    setForeColor(txtLastLoadedCargo, since.isNegative() ? QColor(255, 0, 0) : QColor(0, 0, 0));
+    setForeColor(txtLastLoadedCargo, figureColor(!since.isNegative()));
 }
 
-}  // namespace hg
-
 // ---- calculation and display: the constant, the cargo on board and the cargo loaded ----------
-
-#include "FlexGrid.h"
-
-namespace hg {
 
 void frmHullGauge::layOutResultRows(int tabIndex)
 {
@@ -146,7 +138,7 @@ void frmHullGauge::showInitialFigures(const OptDecimal& net)
     const OptDecimal lightShip = m_objShip.LightShip();
     fgrdFinalResult->setTextMatrix(10, 1, toText(lightShip));
     m_Constant = difference(net.value_or(Decimal(0)), lightShip);
-    const bool plausible = m_Constant && *m_Constant > Decimal(0) && *m_Constant < Decimal(100000);
+    const bool plausible = plausibleConstant(m_Constant);
     setCellColor(fgrdFinalResult, 11, 1, figureColor(plausible));
     setForeColor(txtConstant, figureColor(plausible));
     fgrdFinalResult->setTextMatrix(11, 1, toText(m_Constant));
@@ -176,12 +168,7 @@ void frmHullGauge::showDailyFigures(const OptDecimal& net)
     setForeColor(txtLastLoadedCargo, figureColor(!sinceLast.isNegative()));
     setForeColor(txtTotCargoOnboard, figureColor(!onBoard.isNegative()));
     if (onBoard.isNegative()) notice(checkInputs(QStringLiteral("Invalid value of Total Cargo on board.")));
-    if (!txtCargoIntendedToLoad->text().isEmpty()) {
-        const Decimal balance = boxValue(txtCargoIntendedToLoad) - onBoard;
-        txtBalCargoToLoad->setText(balance.toString());
-        setForeColor(txtBalCargoToLoad, figureColor(!balance.isNegative()));
-        if (balance.isNegative()) notice(QStringLiteral("You have exceeded the quantity of cargo intended to load on ship."));
-    }
+    if (!txtCargoIntendedToLoad->text().isEmpty()) showBalanceToLoad(boxValue(txtCargoIntendedToLoad), onBoard);
 }
 
 void frmHullGauge::showFinalFigures(const OptDecimal& net)
@@ -217,7 +204,7 @@ void frmHullGauge::testShownFigures()
     if (type != kInitial && type != kDaily) return;
     const QString text = fgrdFinalResult->textMatrix(11, 1);
     m_Constant = Decimal::parse(text);
-    if (!text.isEmpty() && !(m_Constant && *m_Constant > Decimal(0) && *m_Constant < Decimal(100000)))
+    if (!text.isEmpty() && !plausibleConstant(m_Constant))
         notice(checkInputs(QStringLiteral("Invalid constant value.")));
 }
 

@@ -77,6 +77,8 @@ private:
     void showInitialFigures(const OptDecimal& net);
     void showDailyFigures(const OptDecimal& net);
     void showFinalFigures(const OptDecimal& net);
+    // The balance still to load: red, with its notice, when the plan is exceeded.
+    void showBalanceToLoad(const Decimal& planned, const Decimal& onBoard);
 };
 
 }  // namespace hg

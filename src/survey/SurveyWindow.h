@@ -264,6 +264,8 @@ protected:
     // Red for an implausible figure, black otherwise.
     static QColor figureColor(bool plausible);
     static bool plausibleNetDisplacement(const OptDecimal& value);
+    // 0 < constant < 100000.
+    static bool plausibleConstant(const OptDecimal& value);
     // Empty for a blank or zero value, else its text.
     static QString BlankForZero(const OptDecimal& value);
     // The number in a box, 0 when it is empty; a text that is no number throws.

@@ -74,6 +74,11 @@ bool SurveyWindow::plausibleNetDisplacement(const OptDecimal& value)
     return value && *value > Decimal(0) && *value < Decimal(1000000);
 }
 
+bool SurveyWindow::plausibleConstant(const OptDecimal& value)
+{
+    return value && *value > Decimal(0) && *value < Decimal(100000);
+}
+
 QString SurveyWindow::BlankForZero(const OptDecimal& value)
 {
     return value && !value->isZero() ? value->toString() : QString();
