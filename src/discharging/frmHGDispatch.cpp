@@ -177,18 +177,22 @@ void frmHGDispatch::showDailyFigures()
     const OptDecimal discharged = difference(initialNet, m_oDailyDraft.NetDisplacement());
     fgrdFinalResult->setTextMatrix(10, 1, roundedOrEmpty(initialNet));
     fgrdFinalResult->setTextMatrix(11, 1, roundedOrEmpty(discharged));
-    txtTotCargoDischarged->setText(fgrdFinalResult->textMatrix(11, 1));
-    if (!txtTotCargoDischarged->text().isEmpty()) {
-        const QColor color = figureColor(!negativeFigure(txtTotCargoDischarged));
-        setCellColor(fgrdFinalResult, 11, 1, color);
-        setForeColor(txtTotCargoDischarged, color);
-    }
+    showCargoDischarged(txtTotCargoDischarged);
     txtBLQtyAtLoadPort->setText(txtBLQty->text());
     const Decimal remaining = boxValue(txtBLQty) - boxValue(txtTotCargoDischarged);
     txtTolCargoOnboard->setText(BlankForZero(remaining));
     setForeColor(txtTolCargoOnboard, figureColor(!remaining.isNegative()));
     if (!txtTotCargoDischarged->text().isEmpty())
         txtLastDischargedCargo->setText((boxValue(txtTotCargoDischarged) - boxValue(txtPrevDischargedCargo)).toString());
+}
+
+void frmHGDispatch::showCargoDischarged(QLineEdit* box)
+{
+    box->setText(fgrdFinalResult->textMatrix(11, 1));
+    if (box->text().isEmpty()) return;
+    const QColor color = figureColor(!negativeFigure(box));
+    setCellColor(fgrdFinalResult, 11, 1, color);
+    setForeColor(box, color);
 }
 
 void frmHGDispatch::showFinalFigures(const OptDecimal& net)
@@ -203,12 +207,7 @@ void frmHGDispatch::showFinalFigures(const OptDecimal& net)
     const OptDecimal initialNet = m_oInitDraft.NetDisplacement();
     fgrdFinalResult->setTextMatrix(10, 1, RoundOrBlank(initialNet, 5));
     fgrdFinalResult->setTextMatrix(11, 1, RoundOrBlank(difference(initialNet, net), 5));
-    txtFinTotCargoDis->setText(fgrdFinalResult->textMatrix(11, 1));
-    if (!txtFinTotCargoDis->text().isEmpty()) {
-        const QColor color = figureColor(!negativeFigure(txtFinTotCargoDis));
-        setCellColor(fgrdFinalResult, 11, 1, color);
-        setForeColor(txtFinTotCargoDis, color);
-    }
+    showCargoDischarged(txtFinTotCargoDis);
     // The ship's constant, known at the final draft of a discharging survey.
     txtConstant->setText(toText(difference(net, rsShip.decimal(QStringLiteral("LightShip")))));
     if (!txtConstant->text().isEmpty()) setForeColor(txtConstant, figureColor(!negativeFigure(txtConstant)));

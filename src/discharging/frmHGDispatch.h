@@ -80,6 +80,8 @@ private:
     void showInitialFigures(const OptDecimal& net);
     void showDailyFigures();
     void showFinalFigures(const OptDecimal& net);
+    // The cargo discharged of cell (11, 1) into `box`, both red when it is negative.
+    void showCargoDischarged(QLineEdit* box);
 };
 
 }  // namespace hg
