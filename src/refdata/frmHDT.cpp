@@ -164,8 +164,7 @@ void frmHDT::buildUi()
         txtGridTextbox_Validate(cancel);
         return !cancel;
     });
-    fgrdInsertHD->installEventFilter(this);
-    fgrdInsertHD->viewport()->installEventFilter(this);
+    fgrdInsertHD->keepLaidOver([this] { layEditor(); });
     txtGridTextbox->installEventFilter(this);
     LeaveValidation::attach(txtGridTextbox, [this](bool& cancel) { txtGridTextbox_Validate(cancel); });
     connect(tdbHDT, &DataGrid::requestRowEdit, this, [this] { tdbHDT->postMessage(1); });
@@ -501,10 +500,6 @@ bool frmHDT::eventFilter(QObject* watched, QEvent* event)
         if (event->type() == QEvent::FocusIn) txtGridTextbox->selectAll();
         if (event->type() == QEvent::KeyPress && txtGridTextbox_KeyDown(static_cast<QKeyEvent*>(event)->key()))
             return true;
-        return QWidget::eventFilter(watched, event);
-    }
-    if (watched == fgrdInsertHD || watched == fgrdInsertHD->viewport()) {
-        if (event->type() == QEvent::Move || event->type() == QEvent::Resize || event->type() == QEvent::Show) layEditor();
         return QWidget::eventFilter(watched, event);
     }
     if ((watched == dcbShipName || watched == dcbShipName->lineEdit()) && event->type() == QEvent::KeyPress) {

@@ -367,10 +367,6 @@ bool SurveyWindow::Form_KeyPress(QWidget* active, int key)
 
 bool SurveyWindow::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == fgrdDeduction && (event->type() == QEvent::Resize || event->type() == QEvent::Move)) {
-        QTimer::singleShot(0, this, [this] { layGridEditor(); });
-        return false;
-    }
     if (event->type() != QEvent::KeyPress || m_unloaded) return false;
     auto* w = qobject_cast<QWidget*>(watched);
     if (!w || w != QApplication::focusWidget() || !isAncestorOf(w)) return false;
@@ -424,13 +420,6 @@ void SurveyWindow::showEvent(QShowEvent* event)
         CenterForm(this);
     }
     QWidget::showEvent(event);
-    layGridEditor();
-}
-
-void SurveyWindow::resizeEvent(QResizeEvent* event)
-{
-    QWidget::resizeEvent(event);
-    layGridEditor();
 }
 
 }  // namespace hg

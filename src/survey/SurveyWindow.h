@@ -183,7 +183,6 @@ protected:
     bool isCtrlF4(const QKeyEvent* event) const;
     void closeEvent(QCloseEvent* event) override;
     void showEvent(QShowEvent* event) override;
-    void resizeEvent(QResizeEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
     void sendMask(const QString& mask);
     static QString title() { return QStringLiteral("HullGaugeVex"); }

@@ -1,11 +1,9 @@
 // The deductions grid with its overlay editor, and the copy of the form into a draft.
 #include <QApplication>
 #include <QCheckBox>
-#include <QHeaderView>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPlainTextEdit>
-#include <QScrollBar>
 
 #include "FlexGrid.h"
 #include "LeaveValidation.h"
@@ -22,12 +20,7 @@ void SurveyWindow::initDeductionGrid()
     fgrdDeduction->setMoveGuard([this] { return gridEditorAccepted(); });
     LeaveValidation::attach(txtGridTextbox, [this](bool& cancel) { txtGridTextbox_Validate(cancel); });
     watchInput(txtGridTextbox, false);
-    // The editor follows its cell when the columns are stretched, rows resized or scrolled; once
-    // the grid has settled its geometry.
-    auto relay = [this] { layGridEditor(); };
-    connect(fgrdDeduction->horizontalHeader(), &QHeaderView::sectionResized, this, relay, Qt::QueuedConnection);
-    connect(fgrdDeduction->verticalHeader(), &QHeaderView::sectionResized, this, relay, Qt::QueuedConnection);
-    connect(fgrdDeduction->verticalScrollBar(), &QScrollBar::valueChanged, this, relay, Qt::QueuedConnection);
+    fgrdDeduction->keepLaidOver([this] { layGridEditor(); });
     // A click on the grid keeps the focus in the editor, so that only the move guard validates it.
     fgrdDeduction->setFocusPolicy(Qt::ClickFocus);
     fgrdDeduction->setFocusProxy(txtGridTextbox);

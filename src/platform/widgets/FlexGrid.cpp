@@ -2,6 +2,8 @@
 
 #include <QHeaderView>
 #include <QMouseEvent>
+#include <QScrollBar>
+#include <QTimer>
 
 namespace hg {
 
@@ -145,6 +147,37 @@ void FlexGrid::layOver(QWidget* editor) const
     editor->setGeometry(QRect(at, QSize(cellWidth(), cellHeight())));
     editor->raise();
     editor->show();
+}
+
+void FlexGrid::keepLaidOver(std::function<void()> lay)
+{
+    const bool first = !m_layEditor;
+    m_layEditor = std::move(lay);
+    if (!first || !m_layEditor) return;
+    installEventFilter(this);
+    viewport()->installEventFilter(this);
+    for (QHeaderView* header : {horizontalHeader(), verticalHeader()})
+        connect(header, &QHeaderView::sectionResized, this, [this] { relayEditor(); });
+    for (QScrollBar* bar : {horizontalScrollBar(), verticalScrollBar()})
+        connect(bar, &QScrollBar::valueChanged, this, [this] { relayEditor(); });
+}
+
+void FlexGrid::relayEditor()
+{
+    if (!m_layEditor) return;
+    m_layEditor();
+    // Stretched sections take their widths after the resize that moved them.
+    QTimer::singleShot(0, this, [this] {
+        if (m_layEditor) m_layEditor();
+    });
+}
+
+bool FlexGrid::eventFilter(QObject* watched, QEvent* event)
+{
+    if ((watched == this || watched == viewport()) &&
+        (event->type() == QEvent::Move || event->type() == QEvent::Resize || event->type() == QEvent::Show))
+        relayEditor();
+    return QTableWidget::eventFilter(watched, event);
 }
 
 void FlexGrid::mousePressEvent(QMouseEvent* event)

@@ -56,6 +56,10 @@ public:
     QRect cellRect() const { return QRect(cellLeft(), cellTop(), cellWidth(), cellHeight()); }
     // Lays `editor` exactly over the current cell and shows it above the grid.
     void layOver(QWidget* editor) const;
+    // Keeps an overlay editor over the current cell whenever the grid's geometry changes (the
+    // grid moved, resized or shown, a column or row resized, scrolled): `lay` lays it, at once
+    // and again once the grid has settled. Null stops it.
+    void keepLaidOver(std::function<void()> lay);
 
     // Asked before a mouse click moves the current cell; returning false keeps it where it is
     // (the editor refused its value).
@@ -69,6 +73,7 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     QTableWidgetItem* itemAt(int row, int col);
@@ -79,6 +84,8 @@ private:
     int m_col = 0;
     QVector<Qt::Alignment> m_alignments;
     std::function<bool()> m_guard;
+    std::function<void()> m_layEditor;
+    void relayEditor();
 };
 
 }  // namespace hg
