@@ -128,11 +128,10 @@ void SurveyWindow::sendMask(const QString& mask)
 void SurveyWindow::bindList(DataCombo* list, Recordset& rows, const QString& listField, const QString& boundColumn)
 {
     // Filling a list is no change of the survey.
-    const bool filling = std::exchange(m_IsFilling, true);
+    const Filling filling(*this);
     const QString shown = list->text();
     list->setRowSource(rows, listField, boundColumn);
     list->setText(shown);
-    m_IsFilling = filling;
 }
 
 void SurveyWindow::openList(DataCombo* list, Recordset& rows, const QString& sql, const QVariantList& params,

@@ -4,6 +4,7 @@
 #include <QString>
 #include <QVariant>
 #include <QWidget>
+#include <utility>
 
 #include "Decimal.h"
 #include "Recordset.h"
@@ -397,6 +398,18 @@ protected:
     QString m_ValidationMsg;
     QString m_ToolbarMask;
     bool m_IsFilling = false;
+    // IsFilling set for its lifetime, then back to what it was.
+    class Filling {
+    public:
+        explicit Filling(SurveyWindow& window) : m_flag(window.m_IsFilling), m_was(std::exchange(m_flag, true)) {}
+        ~Filling() { m_flag = m_was; }
+        Filling(const Filling&) = delete;
+        Filling& operator=(const Filling&) = delete;
+
+    private:
+        bool& m_flag;
+        bool m_was;
+    };
     bool m_unloaded = false;
     bool m_centered = false;
     int m_currentTab = 0;            // the tab shown, to tell the tab left on a switch

@@ -127,10 +127,10 @@ void SurveyWindow::NewDailyDraft()
     m_oCurDraft = &m_oDailyDraft;
     mbxDate->setText(m_oDailyDraft.HGDate());
     mbxTime->setText(m_oDailyDraft.HGTime());
-    const bool filling = m_IsFilling;
-    m_IsFilling = true;
-    chkDailyListCorrection->setChecked(false);
-    m_IsFilling = filling;
+    {
+        const Filling filling(*this);
+        chkDailyListCorrection->setChecked(false);
+    }
     dcbDate->setEnabled(true);
     cmbTime->setEnabled(true);
     cmdNewDailyDraft->show();

@@ -208,12 +208,12 @@ void SurveyWindow::showDraft(qint16 draftType)
     txtAftPort->setText(BlankForZero(d.AftPort()));
     txtAftStbd->setText(BlankForZero(d.AftStbd()));
 
-    const bool filling = m_IsFilling;
-    m_IsFilling = true;
-    QCheckBox* box = listCorrectionBox(d.DraftType());
-    box->setChecked(d.ListCorrected());
-    if (d.ListCorrected()) box->show();
-    m_IsFilling = filling;
+    {
+        const Filling filling(*this);
+        QCheckBox* box = listCorrectionBox(d.DraftType());
+        box->setChecked(d.ListCorrected());
+        if (d.ListCorrected()) box->show();
+    }
 
     txtComments->setPlainText(d.Comments());
     txtFwdMean->setText(RoundOrBlank(d.FwdMean(), 3));

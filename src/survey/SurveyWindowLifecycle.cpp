@@ -176,10 +176,10 @@ void SurveyWindow::RDelete()
         if (status == status::kDone) {
             sendMask(QStringLiteral("111111011"));
             LoadDraft(kFinal);
-            const bool filling = m_IsFilling;
-            m_IsFilling = true;
-            chkFinalListCorrection->setChecked(false);
-            m_IsFilling = filling;
+            {
+                const Filling filling(*this);
+                chkFinalListCorrection->setChecked(false);
+            }
             dcbDate->setEnabled(false);
             cmbTime->setEnabled(false);
             cmdNewDailyDraft->hide();

@@ -21,10 +21,8 @@ void SurveyWindow::setTabsAvailable(bool available)
 
 void SurveyWindow::selectTabFilling(int tabIndex)
 {
-    const bool filling = m_IsFilling;
-    m_IsFilling = true;
+    const Filling filling(*this);
     sstHullGauge->setCurrentIndex(tabIndex);
-    m_IsFilling = filling;
 }
 
 void SurveyWindow::sstHullGauge_Click(int previousTab)
