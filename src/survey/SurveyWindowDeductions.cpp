@@ -138,11 +138,8 @@ void SurveyWindow::ClearDeductionGrid()
 
 void SurveyWindow::UpdateDraftFromForm(qint16 draftType)
 {
-    QCheckBox* box = draftType == kFinal ? chkFinalListCorrection
-                     : draftType == kDaily ? chkDailyListCorrection
-                                           : chkInitListCorrection;
     m_oCurDraft = &draftOfType(draftType);
-    m_oCurDraft->setListCorrected(box->isChecked());
+    m_oCurDraft->setListCorrected(listCorrectionBox(draftType)->isChecked());
     m_oCurDraft->setSpecificGravity(txtDensity->text());
     m_oCurDraft->setHGDate(mbxDate->text());
     m_oCurDraft->setHGTime(mbxTime->text());

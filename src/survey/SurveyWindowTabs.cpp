@@ -88,14 +88,8 @@ QList<QLineEdit*> SurveyWindow::lockedBoxes() const
 
 void SurveyWindow::ClearReadOnly()
 {
-    QCheckBox* box = nullptr;
-    switch (currentDraftType()) {
-    case kInitial: box = chkInitListCorrection; break;
-    case kDaily: box = chkDailyListCorrection; break;
-    case kFinal: box = chkFinalListCorrection; break;
-    default: break;
-    }
-    if (box) box->setChecked(false);
+    const qint16 type = currentDraftType();
+    if (type >= 0) listCorrectionBox(type)->setChecked(false);
     for (QLineEdit* locked : lockedBoxes()) locked->clear();
     InitializeAllGrids(false);
 }
