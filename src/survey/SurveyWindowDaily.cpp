@@ -123,7 +123,7 @@ void SurveyWindow::NewDailyDraft()
 {
     m_oDailyDraft.NewDraft();
     sendMask(QStringLiteral("111111011"));
-    InitializeAllGrids(true);
+    // The grids are laid out again by ClearTextBoxes below.
     m_oCurDraft = &m_oDailyDraft;
     mbxDate->setText(m_oDailyDraft.HGDate());
     mbxTime->setText(m_oDailyDraft.HGTime());
@@ -155,7 +155,7 @@ void SurveyWindow::cmdNewDailyDraft_Click()
     }
     switch (offerSave(QStringLiteral("Save changes to daily draft"), vbExclamation, false, false)) {
     case SaveOffer::Saved:
-        InitDateDataCombo();
+        // The new daily draft lists the dates again itself.
         InitTimeDataCombo();
         NewDailyDraft();
         break;

@@ -159,10 +159,9 @@ void SurveyWindow::RDelete()
         if (MsgBox(QStringLiteral("Are you sure to delete the daily draft ?"), style, title()) != vbYes) return;
         const qint32 status = m_oDailyDraft.DeleteDraft();
         if (status == status::kDone) {
+            // The new daily draft lists the dates again itself.
             NewDailyDraft();
-            InitDateDataCombo();
             InitDateTimedatacombo();
-            if (rsDailyDate.isOpen()) rsDailyDate.requery();
             InitTimeDataCombo();
             MsgBox(deleted, vbInformation, title());
         } else if (status == status::kDeleteFailed) {
