@@ -5,6 +5,7 @@
 #include "DecimalValue.h"
 #include "Recordset.h"
 #include "Report.h"
+#include "SurveyFigures.h"
 #include "SurveyReportKind.h"
 #include "clsDraft.h"
 #include "clsShip.h"
@@ -24,13 +25,6 @@ QString text(const OptDecimal& v, const QString& unit = QString()) { return toTe
 
 QString rounded(const OptDecimal& v, int places, const QString& unit) { return text(engine::rounded(v, places), unit); }
 
-// Blank when either side is blank.
-OptDecimal difference(const OptDecimal& a, const OptDecimal& b)
-{
-    if (!a || !b) return std::nullopt;
-    return *a - *b;
-}
-
 OptDecimal meanOf(const OptDecimal& a, const OptDecimal& b)
 {
     if (!a || !b) return std::nullopt;
@@ -41,7 +35,7 @@ OptDecimal meanOf(const OptDecimal& a, const OptDecimal& b)
 std::optional<QString> hullDeflection(const clsDraft& d)
 {
     if (!d.MidMean() || !d.FwdMean() || !d.AftMean()) return std::nullopt;
-    const Decimal cm = (Decimal(2) * *d.MidMean() - *d.FwdMean() - *d.AftMean()) * Decimal(50);
+    const Decimal cm = hullDeflectionCm(*d.FwdMean(), *d.MidMean(), *d.AftMean());
     if (cm.sign() > 0) return QStringLiteral("Sag ") + cm.toString() + kCm;
     if (cm.sign() < 0) return QStringLiteral("Hog ") + (-cm).toString() + kCm;
     return std::nullopt;

@@ -9,6 +9,7 @@
 #include "Decimal.h"
 #include "Recordset.h"
 #include "ReportSource.h"
+#include "SurveyFigures.h"
 #include "clsDraft.h"
 #include "clsShip.h"
 
@@ -272,8 +273,6 @@ protected:
     static Decimal boxValue(const QLineEdit* box);
     // A box that holds a number below 0.
     static bool negativeFigure(const QLineEdit* box);
-    // a - b, blank when either is blank.
-    static OptDecimal difference(const OptDecimal& a, const OptDecimal& b);
 
     // ---- saving ----
     bool ValidAllDrafts();

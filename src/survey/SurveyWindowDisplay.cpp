@@ -95,12 +95,6 @@ Decimal SurveyWindow::boxValue(const QLineEdit* box)
 
 bool SurveyWindow::negativeFigure(const QLineEdit* box) { return !box->text().isEmpty() && boxValue(box).isNegative(); }
 
-OptDecimal SurveyWindow::difference(const OptDecimal& a, const OptDecimal& b)
-{
-    if (!a || !b) return std::nullopt;
-    return *a - *b;
-}
-
 void SurveyWindow::writeResultCaptions(const QString& row9, const QString& row10, const QString& row11)
 {
     fgrdFinalResult->setTextMatrix(9, 0, row9);
@@ -223,7 +217,7 @@ void SurveyWindow::showDraft(qint16 draftType)
     if (d.HasRecord() || d.ToSave()) {
         const Decimal zero(0);
         const Decimal deflection =
-            (Decimal(2) * d.MidMean().value_or(zero) - d.AftMean().value_or(zero) - d.FwdMean().value_or(zero)) * Decimal(50);
+            hullDeflectionCm(d.FwdMean().value_or(zero), d.MidMean().value_or(zero), d.AftMean().value_or(zero));
         lblHogSag->setText(deflection.isNegative() ? QStringLiteral("Hog") : QStringLiteral("Sag"));
         lblHogSag->setVisible(!deflection.isZero());
         txtDeflection->setText(deflection.abs().toString());
