@@ -42,17 +42,8 @@ protected:
         this->tab();
     }
 
-    // The worked example as the boxes hold it once accepted (rounded, no trailing zeros).
-    void typeReadings()
-    {
-        const char* const inputs[][2] = {{"txtDensity", "1.015"},    {"txtFwdPort", "7.1"},      {"txtFwdStbd", "7.14"},
-                                         {"txtMidShipPort", "7.52"}, {"txtMidshipStbd", "7.58"}, {"txtAftPort", "7.96"},
-                                         {"txtAftStbd", "8"}};
-        for (const auto& input : inputs) {
-            this->type(this->box(input[0]), QString::fromLatin1(input[1]));
-            this->tab();
-        }
-    }
+    // The worked example typed in; the boxes hold it rounded, without trailing zeros.
+    void typeReadings() { this->typeWorkedExample(); }
 
     // Opens the window on a new survey with its header and the worked example calculated.
     void prepare()
