@@ -45,12 +45,7 @@ protected:
     void setWorkedExample(clsDraft& d)
     {
         d.setShipID(shipId);
-        d.setFwdPort(QStringLiteral("7.10"));
-        d.setFwdStbd(QStringLiteral("7.14"));
-        d.setMidPort(QStringLiteral("7.52"));
-        d.setMidStbd(QStringLiteral("7.58"));
-        d.setAftPort(QStringLiteral("7.96"));
-        d.setAftStbd(QStringLiteral("8.00"));
+        setReadings(d, {"7.10", "7.14", "7.52", "7.58", "7.96", "8.00"});
         d.setSpecificGravity(QStringLiteral("1.015"));
     }
 

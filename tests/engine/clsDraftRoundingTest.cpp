@@ -200,12 +200,7 @@ TEST_F(DraftRounding, IrregularTable)
     clsDraft d;
     d.setDraftType(0);
     d.setShipID(addIrregularShip());
-    d.setFwdPort(QStringLiteral("7.213"));
-    d.setFwdStbd(QStringLiteral("7.247"));
-    d.setMidPort(QStringLiteral("7.518"));
-    d.setMidStbd(QStringLiteral("7.593"));
-    d.setAftPort(QStringLiteral("7.871"));
-    d.setAftStbd(QStringLiteral("7.906"));
+    setReadings(d, {"7.213", "7.247", "7.518", "7.593", "7.871", "7.906"});
     d.setSpecificGravity(QStringLiteral("1.0187"));
     d.setListCorrected(true);
     addDeduction(d, 2, QVariant::fromValue(D("512.347")));
