@@ -28,7 +28,6 @@ protected:
     QList<QLineEdit*> keptOnClear() const override { return {txtAssumedConstant, txtBLQty}; }
     void showKindFrames(int tabIndex) override;
     bool closesOnCtrlF4Anywhere() const override { return true; }
-    bool refreshesDatesOnDailyTab() const override { return true; }
     int deductionDecimals() const override { return 3; }
     QString deductionRangeLine() const override
     {

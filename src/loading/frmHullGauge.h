@@ -27,7 +27,6 @@ protected:
     QList<QLineEdit*> keptOnClear() const override { return {}; }
     void showKindFrames(int tabIndex) override;
     bool closesOnCtrlF4Anywhere() const override { return false; }
-    bool refreshesDatesOnDailyTab() const override { return false; }
     int deductionDecimals() const override { return 4; }
     QString deductionRangeLine() const override
     {

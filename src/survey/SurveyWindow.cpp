@@ -50,7 +50,9 @@ void SurveyWindow::initialize()
     connect(txtCargo, &QLineEdit::textChanged, this, &SurveyWindow::txtCargo_Change);
     connect(dcbDate, &DataCombo::changed, this, &SurveyWindow::dcbDate_Change);
     connect(cmbTime, &QComboBox::activated, this, &SurveyWindow::cmbTime_Click);
-    connect(cmbDailyDateTime, &QComboBox::currentIndexChanged, this, &SurveyWindow::cmbDailyDateTime_Click);
+    connect(mbxTime, &QLineEdit::textChanged, this, &SurveyWindow::showTimeOfBox);
+    // Every pick counts, the item already selected too; the window runs the handler itself when it selects.
+    connect(cmbDailyDateTime, &QComboBox::activated, this, &SurveyWindow::cmbDailyDateTime_Click);
     connect(chkInitListCorrection, &QCheckBox::toggled, this, [this] { chkListCorrection_Click(kInitial); });
     connect(chkDailyListCorrection, &QCheckBox::toggled, this, [this] { chkListCorrection_Click(kDaily); });
     connect(chkFinalListCorrection, &QCheckBox::toggled, this, [this] { chkListCorrection_Click(kFinal); });
@@ -149,21 +151,21 @@ void SurveyWindow::openList(DataCombo* list, Recordset& rows, const QString& sql
 void SurveyWindow::InitShipDataCombo()
 {
     openList(dcbShip, rsShip, QStringLiteral("SELECT * FROM Ship ORDER BY ShipName"), {}, QStringLiteral("ShipName"),
-             QStringLiteral("ShipID"), QStringLiteral("InitShipDataCombo"));
+             QStringLiteral("ShipID"), QStringLiteral("frmHullGauge::InitShipDataCombo"));
 }
 
 void SurveyWindow::InitVoyageIDDataCombo()
 {
     openList(dcbVoyageID, rsVoyageID,
              QStringLiteral("SELECT DISTINCT VoyageID FROM DraftParticulars WHERE IsLoading = ? ORDER BY VoyageID"),
-             {isLoading() ? 1 : 0}, QStringLiteral("VoyageID"), QString(), QStringLiteral("InitVoyageIDDataCombo"));
+             {isLoading() ? 1 : 0}, QStringLiteral("VoyageID"), QString(), QStringLiteral("frmHullGauge::InitVoyageIDDataCombo"));
     m_voyagesJustRead = rsVoyageID.isOpen();
 }
 
 void SurveyWindow::InitPortDataCombo()
 {
     openList(dcbPort, rsPort, QStringLiteral("SELECT * FROM Port ORDER BY PortName"), {}, QStringLiteral("PortName"),
-             QStringLiteral("PortID"), QStringLiteral("InitPortDataCombo"));
+             QStringLiteral("PortID"), QStringLiteral("frmHullGauge::InitPortDataCombo"));
 }
 
 void SurveyWindow::Form_Load()

@@ -118,8 +118,6 @@ protected:
     virtual void showKindFrames(int tabIndex) = 0;
     // Ctrl+F4 from any control closes the window (not only from the three header lists).
     virtual bool closesOnCtrlF4Anywhere() const = 0;
-    // The Daily tab refreshes its date list when selected.
-    virtual bool refreshesDatesOnDailyTab() const = 0;
     // Decimals of a deduction quantity and the range line of its refusal.
     virtual int deductionDecimals() const = 0;
     virtual QString deductionRangeLine() const = 0;
@@ -312,6 +310,8 @@ protected:
     void cmbDailyDateTime_Click();
     void cmdNewDailyDraft_Click();
     void fillTimeList(const QString& date);
+    // cmbTime shows the time in mbxTime when it lists it, and no time otherwise.
+    void showTimeOfBox();
 
     // ---- controls ----
     XPCaption* VXP_HullGauge = nullptr;

@@ -48,8 +48,19 @@ void SurveyWindow::fillTimeList(const QString& date)
     cmbTime->clear();
     if (rsDailyTime.recordCount() == 0) return;
     rsDailyTime.setFilter(QStringLiteral("HGDate"), date);
-    for (; !rsDailyTime.eof(); rsDailyTime.moveNext()) cmbTime->addItem(rsDailyTime.text(QStringLiteral("HGTime")));
+    {
+        // Filling would select the first time, one that mbxTime does not hold.
+        const QSignalBlocker block(cmbTime);
+        for (; !rsDailyTime.eof(); rsDailyTime.moveNext()) cmbTime->addItem(rsDailyTime.text(QStringLiteral("HGTime")));
+    }
     rsDailyTime.clearFilter();
+    showTimeOfBox();
+}
+
+void SurveyWindow::showTimeOfBox()
+{
+    const QSignalBlocker block(cmbTime);
+    cmbTime->setCurrentIndex(cmbTime->findText(mbxTime->text()));
 }
 
 void SurveyWindow::dcbDate_Change()
@@ -140,8 +151,8 @@ void SurveyWindow::NewDailyDraft()
     txtDeflection->clear();
     InitDateDataCombo();
     if (cmbDailyDateTime->count() > 0) {
-        if (cmbDailyDateTime->currentIndex() == 0) cmbDailyDateTime_Click();
-        else cmbDailyDateTime->setCurrentIndex(0);
+        cmbDailyDateTime->setCurrentIndex(0);
+        cmbDailyDateTime_Click();
     }
     txtDensity->setFocus(Qt::OtherFocusReason);
 }

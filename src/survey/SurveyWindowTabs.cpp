@@ -63,7 +63,8 @@ void SurveyWindow::sstHullGauge_Click(int previousTab)
                 NewDailyDraft();
                 sendMask(QStringLiteral("111101011"));
             }
-            if (refreshesDatesOnDailyTab()) InitDateDataCombo();
+            // The dates of a survey just reopened or fetched are listed as well.
+            InitDateDataCombo();
             LoadDraft(kDaily);
         } else if (final) {
             sendMask(m_oFinalDraft.HasRecord() || m_oFinalDraft.ToSave() ? QStringLiteral("111111111")

@@ -34,12 +34,17 @@ TEST_F(HGDispatchSave, TheCargoDischargedSinceAnEarlierDraftIsMeasuredFromTheIni
     selectTab(1);
     auto* earlier = child<QComboBox>("cmbDailyDateTime");
     ASSERT_EQ(earlier->count(), 3);
-    earlier->setCurrentIndex(0);
+    // A pick in the list, as the user makes it.
+    const auto pick = [earlier](int index) {
+        earlier->setCurrentIndex(index);
+        emit earlier->activated(index);
+    };
+    pick(0);
     EXPECT_EQ(box("txtPrevDischargedCargo")->text(), QStringLiteral("0"));
-    earlier->setCurrentIndex(1);
+    pick(1);
     const Decimal expected = *form->oInitDraft().NetDisplacement() - Decimal(12000);
     EXPECT_EQ(box("txtPrevDischargedCargo")->text(), expected.toString());
-    earlier->setCurrentIndex(2);
+    pick(2);
     EXPECT_EQ(box("txtPrevDischargedCargo")->text(), expected.toString());
 }
 
