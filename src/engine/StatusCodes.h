@@ -22,6 +22,8 @@ constexpr qint32 kDeleteFailed = 10000;
 constexpr qint32 kNoStoredDraft = 10001;
 constexpr qint32 kFetchFailed = 10002;
 constexpr qint32 kSaveFailed = 10003;
+// The survey or draft on file is no longer the one the window read: another program changed it.
+constexpr qint32 kChangedElsewhere = 10021;
 constexpr qint32 kDuplicateDraft = dberr::kGeneralFailure;  // 0x80004005: the database refused the row
 
 // clsHydrostaticData

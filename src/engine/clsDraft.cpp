@@ -104,6 +104,7 @@ void clsDraft::NewDraft()
     m_DraftMode = 0;
     m_ToSave = false;
     m_HasRecord = false;
+    m_rowOnFile.clear();
 }
 
 }  // namespace hg

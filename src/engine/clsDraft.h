@@ -104,10 +104,19 @@ public:
 
     // Persistence.
     void NewDraft();
-    // 1 done or nothing to save; 0x80004005 when the database refused the row; 10003 otherwise.
+    // 1 done or nothing to save; 0x80004005 when the database refused the row; 10021 when the row
+    // on file is no longer the one the draft read (StillOnFile); 10003 otherwise.
     qint32 SaveDraft(qint32 RecordID);
+    // The row the last SaveDraft wrote was committed: it is the one the draft expects on file now.
+    void SaveCommitted();
+    // The draft's stored row is on file under survey `RecordID` as the draft last read or wrote
+    // it; a new Initial or Final draft, of which a survey holds one, finds none of its type there.
+    // Another program may have changed the file since. Throws DbError when it cannot be read.
+    bool StillOnFile(qint32 RecordID);
     // 1 done; 10000 when the delete failed (the draft is then not reset).
     qint32 DeleteDraft();
+    // DeleteDraft's statement alone: the draft is not reset. 1 done; 10000 failed.
+    qint32 DeleteStoredRow();
     // 1 fetched and calculated; 10001 no such draft (reset); 10002 the fetch failed.
     qint32 GetDraft(qint32 RecordID, const QString& DDate = QString(), const QString& DTime = QString());
 
@@ -130,6 +139,7 @@ private:
     qint32 calculateDrafts();     // steps up to the bracketing; kDone to go on
     void calculateFinal();        // the list correction onwards, after it succeeded
     void writeDraftRow(qint32 RecordID);
+    QVariantList rowValues() const;
     void writeDeductions();
     QString calculationInputs();
 
@@ -153,6 +163,8 @@ private:
     clsShip m_objShip;
     std::unique_ptr<clsHydrostaticData> m_objHDT;  // of the last calculation
     Recordset m_rsDraft;                           // the last fetch
+    // The stored columns of its row as last read or committed, and as the last SaveDraft wrote them.
+    QVariantList m_rowOnFile, m_rowWritten;
 
     // Results.
     OptDecimal m_FwdMean, m_MidMean, m_AftMean, m_ApparentTrim;

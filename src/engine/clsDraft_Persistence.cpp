@@ -16,6 +16,29 @@ namespace {
 
 QVariant decimalParam(const OptDecimal& v) { return QVariant::fromValue(required(v)); }
 
+// The stored columns of a draft row, in the order of rowValues.
+const QStringList& rowColumns()
+{
+    static const QStringList columns{
+        QStringLiteral("SpecificGravity"),  QStringLiteral("DraftType"),        QStringLiteral("FwdPortDraft"),
+        QStringLiteral("FwdStbdDraft"),     QStringLiteral("MidshipPortDraft"), QStringLiteral("MidshipStbdDraft"),
+        QStringLiteral("AftPortDraft"),     QStringLiteral("AftStbdDraft"),     QStringLiteral("ListCorrected"),
+        QStringLiteral("NetDisplacement"),  QStringLiteral("Comments"),         QStringLiteral("DateTime")};
+    return columns;
+}
+
+// Counts the row of a DraftID and RecordID that holds exactly the given column values (IS
+// matches a null too).
+const QString& rowOnFileQuery()
+{
+    static const QString sql = [] {
+        QString text = QStringLiteral("SELECT count(*) FROM DraftDetails WHERE DraftID = ? AND RecordID = ?");
+        for (const QString& column : rowColumns()) text += QStringLiteral(" AND \"%1\" IS ?").arg(column);
+        return text;
+    }();
+    return sql;
+}
+
 }  // namespace
 
 void clsDraft::InitDeductions()
@@ -46,6 +69,7 @@ qint32 clsDraft::SaveDraft(qint32 RecordID)
 {
     if (!m_ToSave) return status::kDone;
     try {
+        if (!StillOnFile(RecordID)) return status::kChangedElsewhere;
         writeDraftRow(RecordID);
         gcnDatabase.execute(QStringLiteral("DELETE FROM DeductionTrans WHERE DraftID = ?"), {m_DraftID});
         writeDeductions();
@@ -57,29 +81,55 @@ qint32 clsDraft::SaveDraft(qint32 RecordID)
     return status::kDone;
 }
 
+void clsDraft::SaveCommitted() { m_rowOnFile = m_rowWritten; }
+
+bool clsDraft::StillOnFile(qint32 RecordID)
+{
+    if (m_DraftMode == 0) {
+        if (m_DraftType == 2) return true;  // a survey holds any number of daily drafts
+        return gcnDatabase
+                   .scalar(QStringLiteral("SELECT count(*) FROM DraftDetails WHERE RecordID = ? AND DraftType = ?"),
+                           {RecordID, static_cast<int>(m_DraftType)})
+                   .toInt() == 0;
+    }
+    if (m_RecordID != RecordID || m_rowOnFile.size() != rowColumns().size()) return false;
+    QVariantList params{m_DraftID, RecordID};
+    params << m_rowOnFile;
+    return gcnDatabase.scalar(rowOnFileQuery(), params).toInt() == 1;
+}
+
+QVariantList clsDraft::rowValues() const
+{
+    return {decimalParam(m_SpecificGravity),
+            static_cast<int>(m_DraftType),
+            decimalParam(m_FwdPort),
+            decimalParam(m_FwdStbd),
+            decimalParam(m_MidPort),
+            decimalParam(m_MidStbd),
+            decimalParam(m_AftPort),
+            decimalParam(m_AftStbd),
+            m_ListCorrected,
+            decimalParam(m_FinalResult[9]),
+            m_Comments.isNull() ? QStringLiteral("") : m_Comments,
+            DateToDateTime(m_HGDate + QLatin1Char(' ') + m_HGTime).toLongLong()};
+}
+
 void clsDraft::writeDraftRow(qint32 RecordID)
 {
     // Every value is taken before anything is written: a blank one cannot be stored.
-    const QVariantList values{decimalParam(m_SpecificGravity),
-                              static_cast<int>(m_DraftType),
-                              decimalParam(m_FwdPort),
-                              decimalParam(m_FwdStbd),
-                              decimalParam(m_MidPort),
-                              decimalParam(m_MidStbd),
-                              decimalParam(m_AftPort),
-                              decimalParam(m_AftStbd),
-                              m_ListCorrected,
-                              decimalParam(m_FinalResult[9]),
-                              m_Comments.isNull() ? QStringLiteral("") : m_Comments,
-                              DateToDateTime(m_HGDate + QLatin1Char(' ') + m_HGTime).toLongLong()};
+    const QVariantList values = rowValues();
+    m_rowWritten = values;
     if (m_DraftMode != 0) {
         QVariantList params = values;
         params << m_DraftID;
-        gcnDatabase.execute(QStringLiteral("UPDATE DraftDetails SET SpecificGravity = ?, DraftType = ?, FwdPortDraft = ?, "
-                                           "FwdStbdDraft = ?, MidshipPortDraft = ?, MidshipStbdDraft = ?, AftPortDraft = ?, "
-                                           "AftStbdDraft = ?, ListCorrected = ?, NetDisplacement = ?, Comments = ?, "
-                                           "\"DateTime\" = ? WHERE DraftID = ?"),
-                            params);
+        const int changed =
+            gcnDatabase.execute(QStringLiteral("UPDATE DraftDetails SET SpecificGravity = ?, DraftType = ?, FwdPortDraft = ?, "
+                                               "FwdStbdDraft = ?, MidshipPortDraft = ?, MidshipStbdDraft = ?, AftPortDraft = ?, "
+                                               "AftStbdDraft = ?, ListCorrected = ?, NetDisplacement = ?, Comments = ?, "
+                                               "\"DateTime\" = ? WHERE DraftID = ?"),
+                                params);
+        // A row that is not there is not saved.
+        if (changed != 1) throw std::runtime_error("draft row not on file");
         return;
     }
     const qint32 id = GetNewDraftID();
@@ -116,6 +166,13 @@ void clsDraft::writeDeductions()
 
 qint32 clsDraft::DeleteDraft()
 {
+    const qint32 status = DeleteStoredRow();
+    if (status == status::kDone) NewDraft();
+    return status;
+}
+
+qint32 clsDraft::DeleteStoredRow()
+{
     if (m_DraftMode == 1) {
         try {
             if (m_DraftType == 0)  // the initial draft takes its whole survey with it
@@ -126,7 +183,6 @@ qint32 clsDraft::DeleteDraft()
             return status::kDeleteFailed;
         }
     }
-    NewDraft();
     return status::kDone;
 }
 
@@ -164,6 +220,8 @@ qint32 clsDraft::GetDraft(qint32 RecordID, const QString& DDate, const QString& 
         m_AftStbd = r.decimal(QStringLiteral("AftStbdDraft"));
         m_ListCorrected = r.value(QStringLiteral("ListCorrected")).toBool();
         m_Comments = r.text(QStringLiteral("Comments"));
+        m_rowOnFile.clear();
+        for (const QString& column : rowColumns()) m_rowOnFile << r.value(column);
 
         m_rsDeductions.close();
         m_rsDeductions.open(QStringLiteral("SELECT DraftID, ItemID, Quantity FROM DeductionTrans WHERE DraftID = ?"),

@@ -129,6 +129,17 @@ int Connection::execute(const QString& sql, const QVariantList& params)
     return n < 0 ? 0 : n;
 }
 
+QVariant Connection::scalar(const QString& sql, const QVariantList& params)
+{
+    QSqlQuery q(database());
+    if (!q.prepare(sql)) throw DbError::fromSql(q.lastError());
+    bindAll(q, params);
+    if (!q.exec()) throw DbError::fromSql(q.lastError());
+    const QVariant v = q.next() ? q.value(0) : QVariant();
+    q.finish();
+    return v;
+}
+
 void Connection::beginTrans()
 {
     if (m_inTransaction) throw DbError(dberr::kTransaction, QStringLiteral("A transaction is already open."));
@@ -148,8 +159,10 @@ void Connection::beginWriteTrans()
 void Connection::commitTrans()
 {
     if (!m_inTransaction) throw DbError(dberr::kTransaction, QStringLiteral("No transaction is open."));
-    QSqlDatabase db = database();
-    if (!db.commit()) throw DbError::fromSql(db.lastError());
+    // Run as a statement: the driver's own commit drops SQLite's code (a reader holding the file
+    // is then told apart). A refused commit leaves the transaction open for the rollback.
+    QSqlQuery q(database());
+    if (!q.exec(QStringLiteral("COMMIT"))) throw DbError::fromSql(q.lastError());
     m_inTransaction = false;
 }
 

@@ -27,6 +27,8 @@ public:
 
     // Runs a statement that returns no records; returns the number of rows it changed.
     int execute(const QString& sql, const QVariantList& params = {});
+    // The first column of the first row of a query; null when it gives no row.
+    QVariant scalar(const QString& sql, const QVariantList& params = {});
 
     // One transaction at a time: a nested begin, or commit/rollback without one, throws.
     void beginTrans();

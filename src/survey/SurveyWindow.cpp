@@ -13,7 +13,9 @@
 #include <QPushButton>
 #include <QTabBar>
 #include <QTimer>
+#include <algorithm>
 #include <utility>
+#include <vector>
 
 #include "DataCombo.h"
 #include "DbError.h"
@@ -29,9 +31,28 @@
 
 namespace hg {
 
-SurveyWindow::SurveyWindow(QWidget* parent) : QWidget(parent) {}
+namespace {
 
-SurveyWindow::~SurveyWindow() = default;
+// The survey windows of this program that exist now.
+std::vector<const SurveyWindow*>& liveWindows()
+{
+    static std::vector<const SurveyWindow*> windows;
+    return windows;
+}
+
+}  // namespace
+
+SurveyWindow::SurveyWindow(QWidget* parent) : QWidget(parent) { liveWindows().push_back(this); }
+
+SurveyWindow::~SurveyWindow() { std::erase(liveWindows(), this); }
+
+qint32 SurveyWindow::largestRecordShown()
+{
+    qint32 largest = 0;
+    for (const SurveyWindow* window : liveWindows())
+        if (window->holdsSurveyRow()) largest = std::max(largest, window->m_RecordID);
+    return largest;
+}
 
 void SurveyWindow::initialize()
 {

@@ -275,6 +275,13 @@ protected:
     // ---- saving ----
     bool ValidAllDrafts();
     qint32 GetNewRecordID();
+    // The largest RecordID that a survey window of this program shows as stored; 0 for none.
+    static qint32 largestRecordShown();
+    // The survey's row is on file as this window last read or wrote it (rsDraftParticulars).
+    // Throws DbError when the file cannot be read.
+    bool surveyRowAsRead() const;
+    // Another program changed or deleted the survey since it was read: what was not done.
+    static QString changedElsewhereText(const QString& notDone);
     void writeSurveyHeader();
     // Opens rsDraftParticulars (closed) on the survey's row of this kind.
     void openSurveyRow();
@@ -285,13 +292,15 @@ protected:
     void showSaveStatus(qint32 status, bool explains10064, const QString& internalTitle = QString());
     // The internal-error text of a failed save, with the cause in plain words where known.
     QString updateFailureText() const;
+    // `failure` with the cause of the last failed save or delete, or else the line to contact us.
+    QString failureText(const QString& failure) const;
     enum class SaveOffer { Saved, Declined, Stopped };
     // Asks `question`; on Yes checks (also the header when `checkParticulars`) and saves.
     SaveOffer offerSave(const QString& question, int icon, bool checkParticulars, bool explains10064,
                         const QString& internalTitle = QString());
     bool anyDraftMarked() const;
     void storeCurrentTab();  // UpdateDraftFromForm for the current tab, when it is one of the three
-    QString m_saveFailureCause;  // plain words on why the last save failed, or empty
+    QString m_saveFailureCause;  // plain words on why the last save or delete failed, or empty
 
     // ---- fetching, new, delete and close ----
     void showFetchedSurvey();
@@ -299,6 +308,10 @@ protected:
     bool holdsSurveyRow() const;
     // Deletes a survey row whose Initial draft was never stored; 1 or 10000.
     qint32 deleteSurveyWithoutInitialDraft();
+    // Deletes a stored draft (the whole survey for the Initial draft) in one transaction, when the
+    // survey and the draft are on file as read; resets the draft once it is committed.
+    // 1 done; 10021 changed elsewhere (nothing deleted); 10000 failed.
+    qint32 deleteAsRead(clsDraft& draft);
 
     // ---- daily drafts ----
     void InitDateDataCombo();

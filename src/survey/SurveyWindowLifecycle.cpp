@@ -4,6 +4,7 @@
 #include <QPushButton>
 
 #include "DataCombo.h"
+#include "DbError.h"
 #include "MsgBox.h"
 #include "Settings.h"
 #include "StatusCodes.h"
@@ -124,27 +125,62 @@ qint32 SurveyWindow::deleteSurveyWithoutInitialDraft()
     return status::kDone;
 }
 
+qint32 SurveyWindow::deleteAsRead(clsDraft& draft)
+{
+    m_saveFailureCause.clear();
+    const bool surveyOnFile = holdsSurveyRow();
+    // A draft never stored is only reset; but the Initial one takes a survey on file with it.
+    if (draft.DraftMode() != 1 && (draft.DraftType() != kInitial || !surveyOnFile)) {
+        draft.NewDraft();
+        return status::kDone;
+    }
+    qint32 status = status::kDone;
+    try {
+        gcnDatabase.beginWriteTrans();
+        // Under the write lock: only the survey and the draft this window read are deleted.
+        if ((surveyOnFile && !surveyRowAsRead()) || (draft.DraftMode() == 1 && !draft.StillOnFile(m_RecordID)))
+            status = status::kChangedElsewhere;
+        // A survey on file without a stored Initial draft goes too, as the question says.
+        else if (draft.DraftType() == kInitial && draft.DraftMode() != 1)
+            status = deleteSurveyWithoutInitialDraft();
+        if (status == status::kDone) status = draft.DeleteStoredRow();
+        if (status == status::kDone) gcnDatabase.commitTrans();
+        else gcnDatabase.rollbackTrans();
+    } catch (const std::exception& e) {
+        m_saveFailureCause = plainCause(e);
+        if (gcnDatabase.inTransaction()) {
+            try {
+                gcnDatabase.rollbackTrans();
+            } catch (const std::exception&) {
+                // The connection drops the transaction either way.
+            }
+        }
+        return status::kDeleteFailed;
+    }
+    // Reset only once the delete is on file: a refused one leaves the draft on show as it was.
+    if (status == status::kDone) draft.NewDraft();
+    return status;
+}
+
 void SurveyWindow::RDelete()
 {
     const int style = vbYesNo + vbExclamation + deleteQuestionDefault();
-    const QString contact = QStringLiteral("\n\nPlease contact us with the error no. on the titlebar of this dialog box.");
-    const QString draftFailure = QStringLiteral("An internal error has occured while deleting the current draft") + contact;
+    const QString draftFailure = QStringLiteral("An internal error has occured while deleting the current draft");
     const QString deleted = QStringLiteral("One record has been deleted successfully.");
+    const QString changed = changedElsewhereText(QStringLiteral("Nothing was deleted."));
     switch (currentDraftType()) {
     case kInitial: {
         if (MsgBox(QStringLiteral("Deletion of Initial draft will also delete Final and all Daily drafts.\n\n"
                                   "Are you sure to continue ?"),
                    style, title()) != vbYes)
             return;
-        // A survey on file without a stored Initial draft goes too, as the question says.
-        qint32 status = status::kDone;
-        if (m_oInitDraft.DraftMode() != 1 && holdsSurveyRow()) status = deleteSurveyWithoutInitialDraft();
-        if (status == status::kDone) status = m_oInitDraft.DeleteDraft();
+        const qint32 status = deleteAsRead(m_oInitDraft);
         if (status == status::kDeleteFailed) {
-            MsgBox(QStringLiteral("An internal error has occured while deleting draft/s") + contact, vbCritical,
+            MsgBox(failureText(QStringLiteral("An internal error has occured while deleting draft/s")), vbCritical,
                    title() + QStringLiteral("-10000"));
             return;
         }
+        if (status == status::kChangedElsewhere) MsgBox(changed, vbExclamation, title());
         if (status != status::kDone) return;
         bool ok = false;
         const qint32 remembered =
@@ -157,7 +193,7 @@ void SurveyWindow::RDelete()
     }
     case kDaily: {
         if (MsgBox(QStringLiteral("Are you sure to delete the daily draft ?"), style, title()) != vbYes) return;
-        const qint32 status = m_oDailyDraft.DeleteDraft();
+        const qint32 status = deleteAsRead(m_oDailyDraft);
         if (status == status::kDone) {
             // The new daily draft lists the dates again itself.
             NewDailyDraft();
@@ -165,13 +201,15 @@ void SurveyWindow::RDelete()
             InitTimeDataCombo();
             MsgBox(deleted, vbInformation, title());
         } else if (status == status::kDeleteFailed) {
-            MsgBox(draftFailure, vbCritical, title() + QStringLiteral("-10000"));
+            MsgBox(failureText(draftFailure), vbCritical, title() + QStringLiteral("-10000"));
+        } else if (status == status::kChangedElsewhere) {
+            MsgBox(changed, vbExclamation, title());
         }
         break;
     }
     case kFinal: {
         if (MsgBox(QStringLiteral("Are you sure to delete the final draft ?"), style, title()) != vbYes) return;
-        const qint32 status = m_oFinalDraft.DeleteDraft();
+        const qint32 status = deleteAsRead(m_oFinalDraft);
         if (status == status::kDone) {
             sendMask(QStringLiteral("111111011"));
             LoadDraft(kFinal);
@@ -184,7 +222,9 @@ void SurveyWindow::RDelete()
             cmdNewDailyDraft->hide();
             MsgBox(deleted, vbInformation, title());
         } else if (status == status::kDeleteFailed) {
-            MsgBox(draftFailure, vbCritical, title() + QStringLiteral("10000"));
+            MsgBox(failureText(draftFailure), vbCritical, title() + QStringLiteral("10000"));
+        } else if (status == status::kChangedElsewhere) {
+            MsgBox(changed, vbExclamation, title());
         }
         break;
     }

@@ -6,6 +6,7 @@
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QTabBar>
+#include <algorithm>
 
 #include "Connection.h"
 #include "DataCombo.h"
@@ -25,6 +26,13 @@ namespace {
 const QString kIncompleteData =
     QStringLiteral("Incomplete data...!\n\nPlease enter all the details and press calculate before saving.");
 constexpr int kSqliteReadOnly = 8;
+const QString kContactUs = QStringLiteral("\n\nPlease contact us with the error no. on the titlebar of this dialog box.");
+
+// Counts the survey row of a RecordID and kind that holds exactly the given values; the texts are
+// compared as stored, not by the columns' case-blind collation.
+const QString kSurveyRowAsRead =
+    QStringLiteral("SELECT count(*) FROM DraftParticulars WHERE RecordID = ? AND IsLoading = ? AND ShipID IS ? AND "
+                   "VoyageID IS ? COLLATE BINARY AND PortID IS ? AND Cargo IS ? COLLATE BINARY AND Constant IS ?");
 
 // The SQLite code for why the file would not take a write now, asked of a connection of its own
 // that does not wait; 0 when it would. The refused statement itself may have been a draft's,
@@ -176,9 +184,12 @@ void SurveyWindow::writeSurveyHeader()
                               port.isValid() ? QVariant(port.toInt()) : QVariant(), txtCargo->text()};
     if (m_HasParticulars != 0) {
         m_RecordID = rsDraftParticulars.value(QStringLiteral("RecordID")).toInt();
-        gcnDatabase.execute(QStringLiteral("UPDATE DraftParticulars SET ShipID = ?, VoyageID = ?, PortID = ?, Cargo = ?, "
-                                           "Constant = ? WHERE RecordID = ?"),
-                            QVariantList(values) << constantToStore(false) << m_RecordID);
+        const int changed =
+            gcnDatabase.execute(QStringLiteral("UPDATE DraftParticulars SET ShipID = ?, VoyageID = ?, PortID = ?, Cargo = ?, "
+                                               "Constant = ? WHERE RecordID = ?"),
+                                QVariantList(values) << constantToStore(false) << m_RecordID);
+        // A row that is not there is not saved.
+        if (changed != 1) throw std::runtime_error("survey row not on file");
     } else {
         const qint32 id = GetNewRecordID();
         // No number could be drawn (already reported): a survey 0 must not be written.
@@ -190,6 +201,22 @@ void SurveyWindow::writeSurveyHeader()
     }
     if (rsDraftParticulars.isOpen()) rsDraftParticulars.close();
     openSurveyRow();
+}
+
+bool SurveyWindow::surveyRowAsRead() const
+{
+    const Recordset& row = rsDraftParticulars;
+    if (!row.isOpen() || row.eof() || row.bof()) return false;
+    if (row.value(QStringLiteral("RecordID")).toInt() != m_RecordID) return false;
+    QVariantList params{m_RecordID, isLoading() ? 1 : 0};
+    for (const char* column : {"ShipID", "VoyageID", "PortID", "Cargo", "Constant"}) params << row.value(QString::fromLatin1(column));
+    return gcnDatabase.scalar(kSurveyRowAsRead, params).toInt() == 1;
+}
+
+QString SurveyWindow::changedElsewhereText(const QString& notDone)
+{
+    return QStringLiteral("Another program has changed or deleted this survey since it was opened here. ") + notDone +
+           QStringLiteral("\n\nPlease fetch the survey again.");
 }
 
 void SurveyWindow::openSurveyRow()
@@ -231,6 +258,11 @@ qint32 SurveyWindow::SaveDraft()
             gcnDatabase.commitTrans();
             return 10020;
         }
+        // Under the write lock: what is written goes to the survey this window read, or nowhere.
+        if (m_HasParticulars != 0 && !surveyRowAsRead()) {
+            undo();
+            return status::kChangedElsewhere;
+        }
         if (m_IsDirty) {
             headerWritten = true;
             writeSurveyHeader();
@@ -239,8 +271,9 @@ qint32 SurveyWindow::SaveDraft()
             const qint32 status = draft->SaveDraft(m_RecordID);
             if (status == status::kDone) continue;
             undo();
-            // A refused date and time has its own message; any other refusal is told why.
-            if (status != status::kDuplicateDraft) m_saveFailureCause = writeRefusalCause(nullptr);
+            // A refused date and time or a changed survey has its own message; any other refusal is told why.
+            if (status != status::kDuplicateDraft && status != status::kChangedElsewhere)
+                m_saveFailureCause = writeRefusalCause(nullptr);
             return status;
         }
         gcnDatabase.commitTrans();
@@ -255,6 +288,7 @@ qint32 SurveyWindow::SaveDraft()
     // Only a committed save turns the drafts and the survey into stored ones.
     for (int i = 0; i < 3; ++i) {
         if (!marked[i]) continue;
+        drafts[i]->SaveCommitted();
         if (drafts[i]->DraftMode() == 0) {
             drafts[i]->setDraftMode(1);
             drafts[i]->setHasRecord(true);
@@ -275,18 +309,24 @@ qint32 SurveyWindow::GetNewRecordID()
         Recordset rs;
         rs.open(QStringLiteral("SELECT MAX(RecordID) AS MaxRecordID FROM DraftParticulars"), gcnDatabase);
         const QVariant v = rs.eof() ? QVariant() : rs.value(0);
-        return v.isNull() ? 1 : v.toInt() + 1;
+        // Another program may have deleted a survey that a window here still shows: its number
+        // is not given to a new one.
+        return std::max(v.isNull() ? 1 : v.toInt() + 1, largestRecordShown() + 1);
     } catch (const std::exception& e) {
         ShowSourceFailure(e, QStringLiteral("clsDraft::GetNewRecordID"));
         return 0;
     }
 }
 
+QString SurveyWindow::failureText(const QString& failure) const
+{
+    // A known cause says what to do about it.
+    return m_saveFailureCause.isEmpty() ? failure + kContactUs : failure + QLatin1Char('\n') + m_saveFailureCause;
+}
+
 QString SurveyWindow::updateFailureText() const
 {
-    QString text = QStringLiteral("An internal error has occured while updating draft/s");
-    if (!m_saveFailureCause.isEmpty()) text += QLatin1Char('\n') + m_saveFailureCause;
-    return text + QStringLiteral("\n\nPlease contact us with the error no. on the titlebar of this dialog box.");
+    return failureText(QStringLiteral("An internal error has occured while updating draft/s"));
 }
 
 void SurveyWindow::showSaveStatus(qint32 status, bool explains10064, const QString& internalTitle)
@@ -297,6 +337,9 @@ void SurveyWindow::showSaveStatus(qint32 status, bool explains10064, const QStri
                vbExclamation, title());
     else if (status == 10020)
         MsgBox(QStringLiteral("No changes to save."), vbExclamation, title());
+    else if (status == status::kChangedElsewhere)
+        MsgBox(changedElsewhereText(QStringLiteral("Nothing of this save was stored; what you typed is still in the window.")),
+               vbExclamation, title());
     else if (status == 10064 && explains10064)
         MsgBox(QStringLiteral("You already have a draft with specified Ship, VoyageID, and Port.\n\nSave aborted."),
                vbExclamation, title());

@@ -61,16 +61,7 @@ void TestDatabase::openShared()
 
 void TestDatabase::exec(const QString& sql, const QVariantList& params) { m_connection.execute(sql, params); }
 
-QVariant TestDatabase::scalar(const QString& sql, const QVariantList& params)
-{
-    QSqlQuery q(m_connection.database());
-    q.prepare(sql);
-    for (int i = 0; i < params.size(); ++i) q.bindValue(i, toDbValue(params.at(i)));
-    if (!q.exec()) throw DbError::fromSql(q.lastError());
-    const QVariant v = q.next() ? q.value(0) : QVariant();
-    q.finish();
-    return v;
-}
+QVariant TestDatabase::scalar(const QString& sql, const QVariantList& params) { return m_connection.scalar(sql, params); }
 
 int TestDatabase::addPort(const QString& name, const QString& city, const QString& country)
 {
