@@ -109,8 +109,8 @@ public:
     qint32 SaveDraft(qint32 RecordID);
     // The row the last SaveDraft wrote was committed: it is the one the draft expects on file now.
     void SaveCommitted();
-    // The draft's stored row is on file under survey `RecordID` as the draft last read or wrote
-    // it; a new Initial or Final draft, of which a survey holds one, finds none of its type there.
+    // The draft's stored row is on file as the draft last read or committed it; a new Initial or
+    // Final draft, of which a survey holds one, finds none of its type in survey `RecordID`.
     // Another program may have changed the file since. Throws DbError when it cannot be read.
     bool StillOnFile(qint32 RecordID);
     // 1 done; 10000 when the delete failed (the draft is then not reset).

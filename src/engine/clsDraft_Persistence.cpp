@@ -92,8 +92,9 @@ bool clsDraft::StillOnFile(qint32 RecordID)
                            {RecordID, static_cast<int>(m_DraftType)})
                    .toInt() == 0;
     }
-    if (m_RecordID != RecordID || m_rowOnFile.size() != rowColumns().size()) return false;
-    QVariantList params{m_DraftID, RecordID};
+    // Not known what is on file: nothing may be written over it.
+    if (m_rowOnFile.size() != rowColumns().size()) return false;
+    QVariantList params{m_DraftID, m_RecordID};
     params << m_rowOnFile;
     return gcnDatabase.scalar(rowOnFileQuery(), params).toInt() == 1;
 }

@@ -137,8 +137,14 @@ qint32 SurveyWindow::deleteAsRead(clsDraft& draft)
     qint32 status = status::kDone;
     try {
         gcnDatabase.beginWriteTrans();
-        // Under the write lock: only the survey and the draft this window read are deleted.
-        if ((surveyOnFile && !surveyRowAsRead()) || (draft.DraftMode() == 1 && !draft.StillOnFile(m_RecordID)))
+        // Under the write lock: only the survey and drafts this window read are deleted (the
+        // Initial draft takes the whole survey).
+        bool asRead = !surveyOnFile || surveyRowAsRead();
+        for (clsDraft* shown : {&m_oInitDraft, &m_oDailyDraft, &m_oFinalDraft}) {
+            const bool deleted = shown == &draft || draft.DraftType() == kInitial;
+            if (asRead && deleted && shown->DraftMode() == 1) asRead = shown->StillOnFile(m_RecordID);
+        }
+        if (!asRead)
             status = status::kChangedElsewhere;
         // A survey on file without a stored Initial draft goes too, as the question says.
         else if (draft.DraftType() == kInitial && draft.DraftMode() != 1)

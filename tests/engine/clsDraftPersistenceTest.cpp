@@ -40,6 +40,7 @@ protected:
     // What the survey window does to a draft once its save is committed.
     static void markSaved(clsDraft& d)
     {
+        d.SaveCommitted();
         d.setDraftMode(1);
         d.setHasRecord(true);
         d.setToSave(false);
@@ -123,6 +124,65 @@ TEST_F(DraftPersistence, StoredDraftIsUpdatedAndItsDeductionsRewritten)
     EXPECT_EQ(db.scalar(QStringLiteral("SELECT group_concat(ItemID || ':' || Quantity) FROM "
                                        "(SELECT * FROM DeductionTrans ORDER BY ItemID)")).toString(),
               QStringLiteral("2:500.0,26:250.5"));
+}
+
+// Another program writes to the same file: a draft writes over its row only while that row is
+// still the one it read or saved, and a survey keeps one Initial and one Final draft.
+TEST_F(DraftPersistence, ARowChangedOrDeletedElsewhereIsNotWrittenOver)
+{
+    const struct {
+        const char* elsewhere;
+        int rowsAfter;
+    } cases[] = {
+        {"UPDATE DraftDetails SET FwdPortDraft = 4.321", 1},
+        {"UPDATE DraftDetails SET Comments = 'theirs'", 1},
+        {"DELETE FROM DraftDetails", 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.elsewhere);
+        db.exec(QStringLiteral("DELETE FROM DraftDetails"));
+        auto d = makeDraft(0, "05-03-2004", "08:00");
+        ASSERT_EQ(d->SaveDraft(recordId), 1);
+        markSaved(*d);
+        EXPECT_TRUE(d->StillOnFile(recordId));
+        db.exec(QString::fromLatin1(c.elsewhere));
+        const QVariant before = db.scalar(QStringLiteral("SELECT FwdPortDraft || Comments FROM DraftDetails"));
+        d->setAftStbd(QStringLiteral("8.10"));
+        ASSERT_EQ(d->Calculate(0), 0);
+        EXPECT_FALSE(d->StillOnFile(recordId));
+        EXPECT_EQ(d->SaveDraft(recordId), status::kChangedElsewhere);
+        EXPECT_EQ(count(QStringLiteral("DraftDetails")), c.rowsAfter);
+        EXPECT_EQ(db.scalar(QStringLiteral("SELECT FwdPortDraft || Comments FROM DraftDetails")), before);
+        EXPECT_EQ(db.scalar(QStringLiteral("SELECT count(*) FROM DraftDetails WHERE AftStbdDraft = 8.1")).toInt(), 0);
+    }
+
+    // Fetched again, it is the row on file and saves.
+    auto fetched = emptyDraft(0);
+    auto initial = makeDraft(0, "05-03-2004", "08:00");
+    ASSERT_EQ(initial->SaveDraft(recordId), 1);
+    ASSERT_EQ(fetched->GetDraft(recordId), 1);
+    db.exec(QStringLiteral("UPDATE DraftDetails SET Comments = 'theirs'"));
+    ASSERT_EQ(fetched->GetDraft(recordId), 1);
+    fetched->setComments(QStringLiteral("mine"));
+    EXPECT_EQ(fetched->SaveDraft(recordId), 1);
+    EXPECT_EQ(db.scalar(QStringLiteral("SELECT Comments FROM DraftDetails")).toString(), QStringLiteral("mine"));
+}
+
+TEST_F(DraftPersistence, ASecondInitialOrFinalDraftOfASurveyIsRefused)
+{
+    for (qint16 type : {0, 1}) {
+        SCOPED_TRACE(type);
+        auto first = makeDraft(type, "05-03-2004", type == 0 ? "08:00" : "12:00");
+        auto second = makeDraft(type, "05-03-2004", type == 0 ? "09:00" : "13:00");
+        ASSERT_EQ(first->SaveDraft(recordId), 1);
+        EXPECT_EQ(second->SaveDraft(recordId), status::kChangedElsewhere);
+        EXPECT_EQ(db.scalar(QStringLiteral("SELECT count(*) FROM DraftDetails WHERE DraftType = ?"), {type}).toInt(), 1);
+    }
+    // Daily drafts are many.
+    auto daily = makeDraft(2, "06-03-2004", "08:00");
+    auto another = makeDraft(2, "06-03-2004", "09:00");
+    EXPECT_EQ(daily->SaveDraft(recordId), 1);
+    EXPECT_EQ(another->SaveDraft(recordId), 1);
 }
 
 TEST_F(DraftPersistence, SameDateAndTimeInOneSurveyIsRefused)

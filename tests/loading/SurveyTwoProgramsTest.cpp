@@ -1,0 +1,284 @@
+// Two copies of the program on one database file: the window drives one, the fixture's own
+// connection writes what the other copy's saves and deletes write.
+#include <QSqlError>
+#include <QSqlQuery>
+
+#include "SurveySaveFixture.h"
+
+namespace hg::test {
+namespace {
+
+const QString kSaved = QStringLiteral("Record/s updated successfully.");
+const QString kNotSaved = QStringLiteral(
+    "Another program has changed or deleted this survey since it was opened here. Nothing of this save was stored; "
+    "what you typed is still in the window.\n\nPlease fetch the survey again.");
+const QString kNotDeleted = QStringLiteral(
+    "Another program has changed or deleted this survey since it was opened here. Nothing was deleted.\n\n"
+    "Please fetch the survey again.");
+
+template <class Window>
+class SurveyTwoPrograms : public SurveySaveTest<Window> {
+protected:
+    // Every survey, draft and deduction row on file, as text.
+    QString onFile()
+    {
+        return this->db
+            .scalar(QStringLiteral(
+                "SELECT group_concat(r, ';') FROM ("
+                "SELECT 'S' || RecordID || ',' || ShipID || ',' || VoyageID || ',' || PortID || ',' || Cargo || ',' || "
+                "Constant || ',' || IsLoading AS r FROM DraftParticulars UNION ALL "
+                "SELECT 'D' || DraftID || ',' || RecordID || ',' || DraftType || ',' || SpecificGravity || ',' || FwdPortDraft || "
+                "',' || FwdStbdDraft || ',' || MidshipPortDraft || ',' || MidshipStbdDraft || ',' || AftPortDraft || ',' || "
+                "AftStbdDraft || ',' || ListCorrected || ',' || NetDisplacement || ',' || ifnull(Comments, '') || ',' || "
+                "\"DateTime\" FROM DraftDetails UNION ALL "
+                "SELECT 'T' || DraftID || ',' || ItemID || ',' || Quantity FROM DeductionTrans)"))
+            .toString();
+    }
+
+    // The window's survey saved as record 1 with its Initial draft.
+    void saveSurvey()
+    {
+        this->prepare();
+        this->save();
+        ASSERT_EQ(this->lastPrompt(), kSaved);
+        ASSERT_EQ(this->form->RecordID(), 1);
+        this->msgs.clear();
+    }
+
+    // Saves and expects the refusal: no success text, nothing of the save on file.
+    void expectSaveRefused()
+    {
+        const QString before = this->onFile();
+        this->msgs.clear();
+        this->save();
+        EXPECT_EQ(this->lastPrompt(), kNotSaved);
+        EXPECT_EQ(this->msgs.last().title, QStringLiteral("HullGaugeVex"));
+        for (const auto& m : this->msgs.messages()) EXPECT_NE(m.prompt, kSaved);
+        EXPECT_EQ(this->onFile(), before);
+    }
+
+    // Fetch on the Initial tab, for the ship, voyage and port on show.
+    void fetch()
+    {
+        this->selectTab(0);
+        QTest::mouseClick(this->template child<QPushButton>("cmdGetDrafts"), Qt::LeftButton);
+        QApplication::processEvents();
+    }
+
+    void typeReading(const char* box, const QString& value)
+    {
+        this->type(this->box(box), value);
+        this->tab();
+    }
+};
+TYPED_TEST_SUITE(SurveyTwoPrograms, SurveyKinds);
+
+// The other copy deletes the survey and saves a new one, which draws the same record and draft
+// numbers again.
+TYPED_TEST(SurveyTwoPrograms, ASaveNeverReachesTheSurveyThatTookTheNumberOfTheOneOnShow)
+{
+    this->saveSurvey();
+    this->db.exec(QStringLiteral("DELETE FROM DraftParticulars WHERE RecordID = 1"));
+    this->db.exec(QStringLiteral("INSERT INTO DraftParticulars (RecordID, ShipID, VoyageID, PortID, Cargo, Constant, IsLoading) "
+                                 "VALUES (1, ?, 'V2', ?, 'Barley', 1000, ?)"),
+                  {this->shipId, this->portId, this->kLoading ? 1 : 0});
+    this->storeDraft(1, 1, 0, 200402021000LL, 12345);
+
+    this->type(this->box("txtCargo"), QStringLiteral("Maize"));
+    this->tab();
+    this->expectSaveRefused();
+    this->typeReading("txtAftStbd", QStringLiteral("8.1"));
+    this->calculate();
+    this->expectSaveRefused();
+    // What was typed stays on show and marked for saving.
+    EXPECT_EQ(this->box("txtCargo")->text(), QStringLiteral("Maize"));
+    EXPECT_EQ(this->box("txtAftStbd")->text(), QStringLiteral("8.1"));
+    EXPECT_TRUE(this->form->IsDirty());
+    EXPECT_TRUE(this->form->oInitDraft().ToSave());
+    EXPECT_EQ(this->db.scalar(QStringLiteral("SELECT VoyageID || Cargo FROM DraftParticulars")).toString(), QStringLiteral("V2Barley"));
+
+    // Fetched again, V1 is no longer on file: typed again, it is saved as a survey of its own.
+    this->fetch();
+    EXPECT_EQ(this->lastPrompt(), QStringLiteral("No draft exists corresponding to provided ShipID, VoyageID, & PortID"));
+    this->type(this->box("txtCargo"), QStringLiteral("Maize"));
+    this->tab();
+    this->typeReadings();
+    this->calculate();
+    this->msgs.clear();
+    this->save();
+    EXPECT_EQ(this->lastPrompt(), kSaved);
+    EXPECT_EQ(this->form->RecordID(), 2);
+    EXPECT_EQ(this->db.scalar(QStringLiteral("SELECT VoyageID || Cargo FROM DraftParticulars WHERE RecordID = 1")).toString(),
+              QStringLiteral("V2Barley"));
+    EXPECT_EQ(this->db.scalar(QStringLiteral("SELECT count(*) FROM DraftDetails WHERE RecordID = 1 AND \"DateTime\" = 200402021000"))
+                  .toInt(),
+              1);
+}
+
+// The other copy deletes the survey on show: neither a header change, nor a reading, nor a new
+// daily draft is told "saved", and none of them fails as an internal error.
+TYPED_TEST(SurveyTwoPrograms, NothingIsReportedSavedOfASurveyNoLongerOnFile)
+{
+    this->saveSurvey();
+    this->db.exec(QStringLiteral("DELETE FROM DraftParticulars"));
+
+    this->type(this->box("txtCargo"), QStringLiteral("Maize"));
+    this->tab();
+    this->expectSaveRefused();
+    this->typeReading("txtFwdPort", QStringLiteral("7.12"));
+    this->calculate();
+    this->expectSaveRefused();
+    this->selectTab(1);
+    this->typeReadings();
+    this->typeDateTime(QStringLiteral("05012005"), QStringLiteral("1000"));
+    this->calculate();
+    this->expectSaveRefused();
+    EXPECT_TRUE(this->form->oDailyDraft().ToSave());
+    EXPECT_EQ(this->form->oDailyDraft().DraftMode(), 0);
+    EXPECT_EQ(this->count(QStringLiteral("DraftParticulars")), 0);
+    EXPECT_EQ(this->count(QStringLiteral("DraftDetails")), 0);
+}
+
+// Both copies add a Final draft to the same stored survey: the second is refused.
+TYPED_TEST(SurveyTwoPrograms, ASurveyKeepsOneFinalDraftWhenBothCopiesAddOne)
+{
+    this->saveSurvey();
+    this->storeDraft(50, 1, 1, 200501011300LL, 12000);
+    this->selectTab(2);
+    this->typeReadings();
+    this->typeDateTime(QStringLiteral("01012005"), QStringLiteral("1200"));
+    this->calculate();
+    this->expectSaveRefused();
+    EXPECT_EQ(this->db.scalar(QStringLiteral("SELECT group_concat(DraftID) FROM DraftDetails WHERE DraftType = 1")).toString(),
+              QStringLiteral("50"));
+    EXPECT_EQ(this->box("mbxTime")->text(), QStringLiteral("12:00"));
+
+    // Fetched, the window shows the Final draft on file.
+    this->fetch();
+    EXPECT_EQ(this->form->oFinalDraft().DraftMode(), 1);
+    EXPECT_EQ(this->form->oFinalDraft().HGTime(), QStringLiteral("13:00"));
+}
+
+// The other copy saved a reading since this window read the draft: this window's older draft is
+// not written over it. Another survey saved meanwhile stands in nobody's way.
+TYPED_TEST(SurveyTwoPrograms, ADraftChangedElsewhereIsNotUndoneAndSavesAfterAFetch)
+{
+    this->saveSurvey();
+    this->db.exec(QStringLiteral("UPDATE DraftDetails SET FwdPortDraft = 7.12"));
+    this->typeReading("txtAftStbd", QStringLiteral("8.1"));
+    this->calculate();
+    this->expectSaveRefused();
+    EXPECT_DOUBLE_EQ(this->db.scalar(QStringLiteral("SELECT FwdPortDraft FROM DraftDetails")).toDouble(), 7.12);
+    EXPECT_DOUBLE_EQ(this->db.scalar(QStringLiteral("SELECT AftStbdDraft FROM DraftDetails")).toDouble(), 8.0);
+
+    this->storeSurvey(2, QStringLiteral("V2"));
+    this->fetch();
+    EXPECT_EQ(this->box("txtFwdPort")->text(), QStringLiteral("7.12"));
+    this->typeReading("txtAftStbd", QStringLiteral("8.1"));
+    this->calculate();
+    this->msgs.clear();
+    this->save();
+    EXPECT_EQ(this->lastPrompt(), kSaved);
+    EXPECT_DOUBLE_EQ(this->db.scalar(QStringLiteral("SELECT FwdPortDraft FROM DraftDetails WHERE RecordID = 1")).toDouble(), 7.12);
+    EXPECT_DOUBLE_EQ(this->db.scalar(QStringLiteral("SELECT AftStbdDraft FROM DraftDetails WHERE RecordID = 1")).toDouble(), 8.1);
+    EXPECT_EQ(this->db.scalar(QStringLiteral("SELECT Cargo FROM DraftParticulars WHERE RecordID = 2")).toString(),
+              QStringLiteral("Stored cargo"));
+
+    // Saved and not changed elsewhere since: the next change saves at once.
+    this->type(this->box("txtCargo"), QStringLiteral("Maize"));
+    this->tab();
+    this->save();
+    EXPECT_EQ(this->lastPrompt(), kSaved);
+}
+
+// The other copy holds the file open for reading when the save commits: the save fails in plain
+// words, stores nothing and goes through once the file is free.
+TYPED_TEST(SurveyTwoPrograms, ACommitRefusedByAReaderSaysWhyAndTheSameSaveWorksLater)
+{
+    this->prepare();
+    QSqlDatabase reader = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("reading_program"));
+    reader.setDatabaseName(this->db.path());
+    ASSERT_TRUE(reader.open());
+    {
+        QSqlQuery q(reader);
+        ASSERT_TRUE(q.exec(QStringLiteral("BEGIN")));
+        ASSERT_TRUE(q.exec(QStringLiteral("SELECT count(*) FROM DraftParticulars")) && q.next()) << q.lastError().text().toStdString();
+    }
+    this->msgs.clear();
+    this->save();
+    EXPECT_EQ(this->msgs.last().title, QStringLiteral("HullGaugeVex10004"));
+    EXPECT_EQ(this->lastPrompt(), QStringLiteral("An internal error has occured while updating draft/s\n"
+                                                 "The database is busy in another program: close it there, or wait, and try again."));
+    EXPECT_EQ(this->count(QStringLiteral("DraftParticulars")), 0);
+    EXPECT_EQ(this->form->HasParticulars(), 0);
+    EXPECT_TRUE(this->form->oInitDraft().ToSave());
+
+    {
+        QSqlQuery q(reader);
+        ASSERT_TRUE(q.exec(QStringLiteral("ROLLBACK")));
+    }
+    reader.close();
+    reader = QSqlDatabase();
+    QSqlDatabase::removeDatabase(QStringLiteral("reading_program"));
+    this->save();
+    EXPECT_EQ(this->lastPrompt(), kSaved);
+    EXPECT_EQ(this->count(QStringLiteral("DraftDetails")), 1);
+}
+
+// Delete takes away only the survey and drafts this window read.
+TYPED_TEST(SurveyTwoPrograms, DeleteLeavesASurveyChangedElsewhere)
+{
+    this->saveSurvey();
+    this->selectTab(2);
+    this->typeReadings();
+    this->typeDateTime(QStringLiteral("01012005"), QStringLiteral("1200"));
+    this->calculate();
+    this->save();
+    ASSERT_EQ(this->lastPrompt(), kSaved);
+    this->db.exec(QStringLiteral("UPDATE DraftDetails SET Comments = 'theirs' WHERE DraftType = 1"));
+    const QString before = this->onFile();
+
+    for (int tab : {2, 0}) {
+        SCOPED_TRACE(tab);
+        this->selectTab(tab);
+        this->msgs.clear();
+        this->msgs.answer(vbYes);
+        ASSERT_TRUE(this->frame.command("RDelete"));
+        EXPECT_EQ(this->lastPrompt(), kNotDeleted);
+        EXPECT_EQ(this->onFile(), before);
+        EXPECT_EQ(this->form->oFinalDraft().DraftMode(), 1);
+    }
+
+    this->fetch();
+    this->msgs.clear();
+    this->msgs.answer(vbYes);
+    ASSERT_TRUE(this->frame.command("RDelete"));
+    EXPECT_EQ(this->lastPrompt(), QStringLiteral("Drafts deleted successfully."));
+    EXPECT_EQ(this->count(QStringLiteral("DraftParticulars")), 0);
+}
+
+using SurveyNumberTest = SurveySaveTest<frmHullGauge>;
+
+// A survey deleted by the other copy is still on show here: a new survey saved in another window
+// of this program does not take its number.
+TEST_F(SurveyNumberTest, ANewSurveyNeverTakesTheNumberOfOneOnShow)
+{
+    prepare();
+    save();
+    ASSERT_EQ(form->RecordID(), 1);
+    db.exec(QStringLiteral("DELETE FROM DraftParticulars"));
+    SurveyWindow* first = form;
+
+    open();
+    typeHeader(QStringLiteral("V2"));
+    typeReadings();
+    calculate();
+    msgs.clear();
+    save();
+    EXPECT_EQ(lastPrompt(), kSaved);
+    EXPECT_EQ(form->RecordID(), 2);
+    EXPECT_EQ(first->RecordID(), 1);
+}
+
+}  // namespace
+}  // namespace hg::test
