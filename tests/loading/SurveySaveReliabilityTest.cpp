@@ -1,9 +1,9 @@
 // A save is all or nothing: a refused draft, a process killed inside it, a database locked by
 // another program.
 #include <QProcess>
-#include <QSqlError>
 #include <QSqlQuery>
 
+#include "OtherProgram.h"
 #include "SurveySaveFixture.h"
 
 namespace hg::test {
@@ -65,13 +65,8 @@ TYPED_TEST(SurveySaveReliability, ARefusedDraftRollsBackTheWholeSaveAndItCanBeSa
 TYPED_TEST(SurveySaveReliability, ALockedDatabaseFailsTheSaveInPlainWordsAndLosesNothing)
 {
     this->prepare();
-    QSqlDatabase other = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("other_program"));
-    other.setDatabaseName(this->db.path());
-    ASSERT_TRUE(other.open());
-    {
-        QSqlQuery lock(other);
-        ASSERT_TRUE(lock.exec(QStringLiteral("BEGIN IMMEDIATE"))) << lock.lastError().text().toStdString();
-    }
+    OtherProgram other(this->db.path());
+    ASSERT_EQ(other.exec(QStringLiteral("BEGIN IMMEDIATE")), QString());
     this->save();
     EXPECT_EQ(this->msgs.last().title, QStringLiteral("HullGaugeVex10004"));
     EXPECT_TRUE(this->lastPrompt().startsWith(QStringLiteral("An internal error has occured while updating draft/s\n"
@@ -88,13 +83,7 @@ TYPED_TEST(SurveySaveReliability, ALockedDatabaseFailsTheSaveInPlainWordsAndLose
     EXPECT_EQ(this->msgs.last().title, this->kLoading ? QStringLiteral("HullGaugeVex-20101") : QStringLiteral("HullGaugeVex-20100"));
     EXPECT_EQ(this->frame.ChildCount(), 1);
 
-    {
-        QSqlQuery release(other);
-        ASSERT_TRUE(release.exec(QStringLiteral("ROLLBACK")));
-    }
     other.close();
-    other = QSqlDatabase();
-    QSqlDatabase::removeDatabase(QStringLiteral("other_program"));
     this->save();
     EXPECT_EQ(this->lastPrompt(), QStringLiteral("Record/s updated successfully."));
     EXPECT_EQ(this->count(QStringLiteral("DraftDetails")), 1);

@@ -1,8 +1,6 @@
 // Two copies of the program on one database file: the window drives one, the fixture's own
 // connection writes what the other copy's saves and deletes write.
-#include <QSqlError>
-#include <QSqlQuery>
-
+#include "OtherProgram.h"
 #include "SurveySaveFixture.h"
 
 namespace hg::test {
@@ -196,14 +194,9 @@ TYPED_TEST(SurveyTwoPrograms, ADraftChangedElsewhereIsNotUndoneAndSavesAfterAFet
 TYPED_TEST(SurveyTwoPrograms, ACommitRefusedByAReaderSaysWhyAndTheSameSaveWorksLater)
 {
     this->prepare();
-    QSqlDatabase reader = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("reading_program"));
-    reader.setDatabaseName(this->db.path());
-    ASSERT_TRUE(reader.open());
-    {
-        QSqlQuery q(reader);
-        ASSERT_TRUE(q.exec(QStringLiteral("BEGIN")));
-        ASSERT_TRUE(q.exec(QStringLiteral("SELECT count(*) FROM DraftParticulars")) && q.next()) << q.lastError().text().toStdString();
-    }
+    OtherProgram reader(this->db.path());
+    ASSERT_EQ(reader.exec(QStringLiteral("BEGIN")), QString());
+    ASSERT_EQ(reader.exec(QStringLiteral("SELECT count(*) FROM DraftParticulars")), QString());
     this->msgs.clear();
     this->save();
     EXPECT_EQ(this->msgs.last().title, QStringLiteral("HullGaugeVex10004"));
@@ -213,13 +206,7 @@ TYPED_TEST(SurveyTwoPrograms, ACommitRefusedByAReaderSaysWhyAndTheSameSaveWorksL
     EXPECT_EQ(this->form->HasParticulars(), 0);
     EXPECT_TRUE(this->form->oInitDraft().ToSave());
 
-    {
-        QSqlQuery q(reader);
-        ASSERT_TRUE(q.exec(QStringLiteral("ROLLBACK")));
-    }
     reader.close();
-    reader = QSqlDatabase();
-    QSqlDatabase::removeDatabase(QStringLiteral("reading_program"));
     this->save();
     EXPECT_EQ(this->lastPrompt(), kSaved);
     EXPECT_EQ(this->count(QStringLiteral("DraftDetails")), 1);
