@@ -9,7 +9,7 @@ class drptHullGauge : public Report {
 public:
     drptHullGauge();
 
-    // The layout with its presets; the discharge-port report starts from it.
+    // The layout with its presets.
     static ReportLayout layout();
 };
 

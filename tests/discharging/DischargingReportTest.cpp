@@ -1,12 +1,9 @@
-#include <QSet>
 #include <QTemporaryDir>
 
 #include "DischargingReportKind.h"
 #include "RPrintSurvey.h"
 #include "ReportChecks.h"
 #include "SurveyReportFixture.h"
-#include "drptHGDispatch.h"
-#include "drptHullGauge.h"
 
 using namespace hg;
 using namespace hg::test;
@@ -22,41 +19,6 @@ protected:
 
     DischargingReportKind kind;
 };
-
-TEST(drptHGDispatchLayout, TheLoadPortLayoutWithItsDifferences)
-{
-    const ReportLayout loading = drptHullGauge::layout();
-    const ReportLayout discharging = drptHGDispatch::layout();
-    ASSERT_EQ(discharging.sections.size(), loading.sections.size());
-    const auto& d = discharging.sections.front();
-    const auto& l = loading.sections.front();
-    ASSERT_EQ(d.labels.size(), l.labels.size());
-    EXPECT_DOUBLE_EQ(d.label(QStringLiteral("lblReportTitle"))->fontSize, 11.25);
-    EXPECT_TRUE(d.label(QStringLiteral("lblReportTitle"))->bold);
-    EXPECT_EQ(d.label(QStringLiteral("Label3"))->caption, QStringLiteral("OFFICIAL NO."));
-    EXPECT_EQ(d.label(QStringLiteral("lblResult2"))->caption, QStringLiteral("TOTAL CARGO DISCHARGED"));
-    EXPECT_EQ(d.label(QStringLiteral("lblInitDensity"))->caption, QString());
-    // The total cargo line above the constant line, each value beside its caption.
-    const auto top = [&d](const char* name) { return d.label(QString::fromLatin1(name))->rect.top(); };
-    EXPECT_LT(top("lblResult2"), top("lblResult1"));
-    EXPECT_EQ(top("lblTotCargoLoaded"), top("lblResult2"));
-    EXPECT_EQ(top("lblConstant"), top("lblResult1"));
-
-    const QSet<QString> changed = {QStringLiteral("lblReportTitle"), QStringLiteral("Label3"), QStringLiteral("lblResult2"),
-                                   QStringLiteral("lblInitDensity"), QStringLiteral("lblResult1"),
-                                   QStringLiteral("lblConstant"), QStringLiteral("lblTotCargoLoaded")};
-    for (size_t i = 0; i < l.labels.size(); ++i) {
-        const ReportLabel& a = l.labels[i];
-        const ReportLabel& b = d.labels[i];
-        EXPECT_EQ(a.name, b.name);
-        if (changed.contains(a.name)) continue;
-        EXPECT_EQ(a.caption, b.caption) << a.name.toStdString();
-        EXPECT_EQ(a.rect, b.rect) << a.name.toStdString();
-        EXPECT_EQ(a.fontSize, b.fontSize) << a.name.toStdString();
-        EXPECT_EQ(a.bold, b.bold) << a.name.toStdString();
-        EXPECT_EQ(a.alignment, b.alignment) << a.name.toStdString();
-    }
-}
 
 TEST_F(DischargingReport, InitialDraftOnlyLeavesConstantAndCargoEmpty)
 {

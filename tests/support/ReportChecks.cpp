@@ -5,8 +5,10 @@
 #include <QPdfWriter>
 #include <QProcess>
 #include <QRegularExpression>
+#include <vector>
 
 #include "Report.h"
+#include "ReportLabelFit.h"
 
 namespace hg::test {
 
@@ -36,22 +38,55 @@ int pdfPages(const QString& path)
     return m.hasMatch() ? m.captured(1).toInt() : -1;
 }
 
+QStringList wordsDrawnOverEachOther(const QString& path)
+{
+    const QString html = run(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), path, QStringLiteral("-")});
+    struct Word {
+        QString text;
+        QRectF box;
+    };
+    std::vector<Word> words;
+    static const QRegularExpression word(QStringLiteral(
+        "<word xMin=\"([\\d.]+)\" yMin=\"([\\d.]+)\" xMax=\"([\\d.]+)\" yMax=\"([\\d.]+)\">([^<]*)</word>"));
+    for (auto it = word.globalMatch(html); it.hasNext();) {
+        const auto m = it.next();
+        words.push_back({m.captured(5), QRectF(QPointF(m.captured(1).toDouble(), m.captured(2).toDouble()),
+                                               QPointF(m.captured(3).toDouble(), m.captured(4).toDouble()))});
+    }
+    QStringList overlapping;
+    constexpr double tolerance = 0.05;  // points
+    for (size_t i = 0; i < words.size(); ++i)
+        for (size_t j = i + 1; j < words.size(); ++j) {
+            const QRectF both = words[i].box.intersected(words[j].box);
+            if (both.width() > tolerance && both.height() > tolerance) overlapping << words[i].text + QStringLiteral(" / ") + words[j].text;
+        }
+    if (words.empty()) overlapping << QStringLiteral("(no words read)");
+    return overlapping;
+}
+
 QStringList labelsCutOff(const Report& report)
 {
-    // Metrics in points.
-    QImage points(1, 1, QImage::Format_RGB32);
-    points.setDotsPerMeterX(qRound(72 / 0.0254));
-    points.setDotsPerMeterY(qRound(72 / 0.0254));
+    // Metrics in points, at print resolution.
+    constexpr double dpi = 1200;
+    QImage device(1, 1, QImage::Format_RGB32);
+    device.setDotsPerMeterX(qRound(dpi / 0.0254));
+    device.setDotsPerMeterY(qRound(dpi / 0.0254));
+    const auto withoutBlanks = [](QString s) { return s.remove(QRegularExpression(QStringLiteral("\\s"))); };
     QStringList cut;
     for (const ReportSection& section : report.layout().sections) {
         for (const ReportLabel& label : section.labels) {
-            QFont font(label.fontName);
-            font.setPointSizeF(label.fontSize);
-            font.setBold(label.bold);
-            const QFontMetricsF m(font, &points);
-            const QRectF needed = m.boundingRect(QRectF(0, 0, label.rect.width(), 1000), Qt::AlignTop | Qt::TextWordWrap,
-                                                 label.caption.isEmpty() ? QStringLiteral("X") : label.caption);
-            if (needed.width() > label.rect.width() || needed.height() > label.rect.height()) cut << label.name;
+            const ReportLabelFit fit(label);
+            // A caption printed shorter than it is, or shown in a size nobody can read, is cut.
+            if (withoutBlanks(fit.text()) != withoutBlanks(label.caption) || fit.fontSize() < ReportLabelFit::kMinimumFontSize) {
+                cut << label.name;
+                continue;
+            }
+            const QFontMetricsF m(fit.font(), &device);
+            const QRectF painted = m.boundingRect(QRectF(0, 0, 1e6, 1e6), Qt::AlignTop | Qt::AlignLeft,
+                                                  fit.text().isEmpty() ? QStringLiteral("X") : fit.text());
+            const double scale = 72 / dpi;
+            if (painted.width() * scale > label.rect.width() || fit.topOffset() + painted.height() * scale > label.rect.height())
+                cut << label.name;
         }
     }
     return cut;

@@ -16,7 +16,10 @@ void writeReportPdf(const Report& report, const QString& path, const QPageSize& 
 QString pdfText(const QString& path);
 // Number of pages, as pdfinfo gives it.
 int pdfPages(const QString& path);
-// Names of the labels whose text does not fit their rectangle in their own font.
+// Pairs of words of the PDF whose boxes overlap, as pdftotext places them: "first / second".
+QStringList wordsDrawnOverEachOther(const QString& path);
+// Names of the labels whose text is not printed whole inside their rectangle: shortened, or in the
+// size it is printed in wider or taller than the label.
 QStringList labelsCutOff(const Report& report);
 
 }  // namespace hg::test

@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "ReportError.h"
+#include "ReportLabelFit.h"
 #include "ReportOutput.h"
 
 namespace hg {
@@ -40,24 +41,23 @@ void Report::render(QPainter& painter, const QRectF& area) const
     const double width = std::max(m_layout.width, 1.0);
     const double height = std::max(m_layout.height(), 1.0);
     const double scale = std::min({dpi / kPointsPerInch, area.width() / width, area.height() / height});
+    const QPointF origin(area.left() + (area.width() - width * scale) / 2, area.top());
 
     painter.save();
     painter.setRenderHint(QPainter::TextAntialiasing);
-    painter.translate(area.left() + (area.width() - width * scale) / 2, area.top());
-    painter.scale(scale, scale);
     painter.setPen(Qt::black);
-    // Painting is in points; a font's size is resolved at the device's resolution before the
-    // scale applies, so it is given in device terms.
-    const double fontFactor = kPointsPerInch / dpi;
+    // Text is laid out at the device's own resolution: a font laid out at its size in points and
+    // then scaled up takes another width than the one it was fitted to.
     double top = 0;
     for (const ReportSection& section : m_layout.sections) {
         for (const ReportLabel& l : section.labels) {
-            QFont font(l.fontName);
-            font.setPointSizeF(l.fontSize * fontFactor);
-            font.setBold(l.bold);
+            const ReportLabelFit fit(l);
+            QFont font = fit.font();
+            font.setPointSizeF(fit.fontSize() * scale * kPointsPerInch / dpi);
             painter.setFont(font);
-            const int flags = static_cast<int>(l.alignment & Qt::AlignHorizontal_Mask) | Qt::AlignTop | Qt::TextWordWrap;
-            painter.drawText(l.rect.translated(0, top), flags, l.caption);
+            const QRectF r = l.rect.translated(0, top).adjusted(0, fit.topOffset(), 0, 0);
+            const QRectF onDevice(origin + r.topLeft() * scale, r.size() * scale);
+            painter.drawText(onDevice, static_cast<int>(l.alignment & Qt::AlignHorizontal_Mask) | Qt::AlignTop, fit.text());
         }
         top += section.height;
     }

@@ -14,6 +14,8 @@ struct ReportLabel {
     bool bold = false;
     Qt::Alignment alignment = Qt::AlignLeft;
     QRectF rect;
+    // A box of several lines breaks its text at word ends; any other label prints on one line.
+    bool wordWrap = false;
 };
 
 }  // namespace hg

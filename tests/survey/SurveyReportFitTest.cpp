@@ -1,0 +1,130 @@
+// Both survey reports print every value whole: the widest figures the ship window and the survey
+// boxes accept, and long texts, stay inside their labels on the page.
+#include <QDir>
+#include <QFile>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+
+#include "DischargingReportKind.h"
+#include "LoadingReportKind.h"
+#include "QtPrinters.h"
+#include "ReportChecks.h"
+#include "SurveyReportFixture.h"
+#include "drptHGDispatch.h"
+#include "drptHullGauge.h"
+
+namespace hg::test {
+namespace {
+
+struct LoadPort {
+    using Report = drptHullGauge;
+    using Kind = LoadingReportKind;
+};
+struct DischargePort {
+    using Report = drptHGDispatch;
+    using Kind = DischargingReportKind;
+};
+
+const QString kCargo = QStringLiteral("Iron ore fines in bulk, Carajas");
+const QString kVoyage = QStringLiteral("2004/117-LD-SALDANHA");
+const QString kPort = QStringLiteral("Saldanha Bay Iron Ore Terminal");
+const QString kCountry = QStringLiteral("South Africa");
+const QString kFlag = QStringLiteral("Saint Vincent and the Grenadines");
+const QString kComments = QStringLiteral(
+    "Draft marks read from a launch in a moderate swell, mean of three readings each side; ballast tanks sounded "
+    "and confirmed by the chief officer; fresh water tanks by the ship's figures.");
+
+template <class Kind>
+class SurveyReportFit : public SurveyReportTest {
+protected:
+    // The PDF's text and what pdftotext reads as drawn over each other; nothing may be cut.
+    QString printed(const Report& r)
+    {
+        EXPECT_EQ(labelsCutOff(r), QStringList());
+        const QString pdf = dir.filePath(QStringLiteral("report.pdf"));
+        writeReportPdf(r, pdf);
+        EXPECT_EQ(pdfPages(pdf), 1);
+        EXPECT_EQ(wordsDrawnOverEachOther(pdf), QStringList());
+        // Kept to be looked at when asked for.
+        if (const QString keep = qEnvironmentVariable("HG_SCREENSHOT_DIR"); !keep.isEmpty()) {
+            const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
+            QFile::copy(pdf, QDir(keep).filePath(QStringLiteral("%1-%2.pdf").arg(r.layout().name, QString::fromLatin1(test->name()))));
+        }
+        // Words of one value may be spaced apart in the layout text.
+        return pdfText(pdf).replace(QRegularExpression(QStringLiteral(" +")), QStringLiteral(" "));
+    }
+
+    // The ship at the largest figures and longest texts its window accepts.
+    void largestShip()
+    {
+        const int registry = db.addPort(QStringLiteral("Kingstown"), QStringLiteral("Kingstown"), QStringLiteral("Saint Vincent"));
+        db.exec(QStringLiteral("UPDATE Ship SET ShipName = ?, CallSign = 'WWWWWWWWWW', Flag = ?, PortOfRegistry = ?, "
+                               "OfficialNo = 9999999999, GrossTonnage = 999999.9, NetTonnage = 999999.9, SummerDraft = 99.9999, "
+                               "SummerDeadweight = 999999.999, LOA = 999.99, LBP = 999.99, Breadth = 999.999, "
+                               "FwdX = -999.9999, MidX = -999.9999, AftX = -999.9999, LightShip = 999999.9999 WHERE ShipID = ?"),
+                {QStringLiteral("Cape Providence Iron Ore Carrier"), kFlag, registry, shipId});
+        w->objShip.SetShip(shipId);
+        w->portID = db.addPort(kPort, QStringLiteral("Saldanha"), kCountry);
+        w->portText = kPort;
+        w->rsPort.requery();
+    }
+
+    typename Kind::Kind kind;
+    QTemporaryDir dir;
+};
+using Kinds = ::testing::Types<LoadPort, DischargePort>;
+TYPED_TEST_SUITE(SurveyReportFit, Kinds);
+
+TYPED_TEST(SurveyReportFit, LongTextsAndTheLargestShipFiguresPrintWhole)
+{
+    this->storeWorkedExampleInitial();
+    this->storeFinal();
+    this->largestShip();
+    this->w->voyage = kVoyage;
+    this->w->cargo = kCargo;
+    this->w->oInitDraft.setComments(kComments);
+    this->w->oFinalDraft.setComments(kComments);
+    const auto r = this->build(this->kind);
+    ASSERT_EQ(r->caption(1, QStringLiteral("lblSummerDeadweight")), QStringLiteral("999999.999 MT"));
+    ASSERT_TRUE(r->caption(1, QStringLiteral("lblConstant")).startsWith(QStringLiteral("-9")));
+
+    const QString text = this->printed(*r);
+    for (const QString& value : {QStringLiteral("CAPE PROVIDENCE IRON ORE CARRIER"), QStringLiteral("WWWWWWWWWW"), kFlag,
+                                 QStringLiteral("Kingstown, Saint Vincent"), QStringLiteral("9999999999"),
+                                 QStringLiteral("999999.9 "), QStringLiteral("99.9999 m"), QStringLiteral("999999.999 MT"),
+                                 QStringLiteral("-999.9999 m"), QStringLiteral("999.99 m"), QStringLiteral("999999.9999 MT"),
+                                 QStringLiteral("999.999 m"), kVoyage, kPort + QStringLiteral(", ") + kCountry, kCargo,
+                                 r->caption(1, QStringLiteral("lblConstant")), QStringLiteral("Cape Providence Iron Ore Carrier")})
+        EXPECT_TRUE(text.contains(value)) << value.toStdString() << "\n" << text.toStdString();
+    // Both comment boxes, each across its two lines.
+    EXPECT_EQ(text.count(QStringLiteral("Draft marks read from a launch")), 2) << text.toStdString();
+    EXPECT_EQ(text.count(QStringLiteral("by the ship's figures.")), 2) << text.toStdString();
+}
+
+// Every value label with the widest text it can get: figures of 8 integer digits with the most
+// decimals the report gives them, a sign and a unit.
+TYPED_TEST(SurveyReportFit, TheWidestFiguresPrintWhole)
+{
+    Report r = typename TypeParam::Report();
+    const struct { const char* label; const char* text; } widest[] = {
+        {"lblCallSign", "WWWWWWWWWW"}, {"lblGrossTonnage", "999999.9"}, {"lblSummerDraft", "99.9999 m"},
+        {"lblNetTonnage", "999999.9"}, {"lblSummerDeadweight", "999999.999 MT"}, {"lblOfficialNo", "9999999999"},
+        {"lblFwdX", "-999.9999 m"}, {"lblLOA", "999.99 m"}, {"lblLightShip", "999999.9999 MT"}, {"Label50", "-999.9999 m"},
+        {"lblLBP", "999.99 m"}, {"lblBreadth", "999.999 m"}, {"lblAftX", "-999.9999 m"},
+        {"lblConstant", "-99999999.99999999 MT"}, {"lblTotCargoLoaded", "-99999999.99999 MT"},
+    };
+    for (const auto& w : widest) r.setCaption(1, QString::fromLatin1(w.label), QString::fromLatin1(w.text));
+    for (const ReportLabel& l : r.layout().sections.front().labels) {
+        const bool column = l.name.startsWith(QStringLiteral("lblInit")) || l.name.startsWith(QStringLiteral("lblFin"));
+        if (!column || l.name.endsWith(QStringLiteral("Comments"))) continue;
+        r.setCaption(1, l.name, l.name.endsWith(QStringLiteral("Deflection")) ? QStringLiteral("Hog 99999999.99 cm")
+                                                                               : QStringLiteral("-99999999.99999999 MT"));
+    }
+    const QString text = this->printed(r);
+    // Both columns of the 35 rows but the hull deflection, and the constant.
+    EXPECT_EQ(text.count(QStringLiteral("-99999999.99999999 MT")), 2 * 34 + 1) << text.toStdString();
+    for (const auto& w : widest) EXPECT_TRUE(text.contains(QString::fromLatin1(w.text))) << w.label;
+}
+
+}  // namespace
+}  // namespace hg::test
