@@ -57,9 +57,9 @@ constexpr Particular kParticulars[5][3] = {
 // and third values hold the widest figures the ship window accepts ("999999.9999 MT" light ship,
 // "999999.999 MT" summer deadweight, "-999.9999 m" draft mark) in full size; the texts of the
 // first (flag, port of registry) get the rest.
-constexpr double kPairLeft[3] = {0, 218, 370};
-constexpr double kPairCaptionWidth[3] = {68, 67, 80};
-constexpr double kPairValueWidth[3] = {146, 76, 71};
+constexpr double kPairLeft[3] = {0, 218, 369};
+constexpr double kPairCaptionWidth[3] = {69, 67, 81};
+constexpr double kPairValueWidth[3] = {145, 76, 71};
 
 struct DraftRow {
     const char* caption;

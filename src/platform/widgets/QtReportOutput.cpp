@@ -23,11 +23,13 @@ ReportOutput& reportOutput() { return g_output ? *g_output : g_qtOutput; }
 void QtReportOutput::preview(const Report& report)
 {
     // Each preview keeps its own copy: later changes in the window do not reach it.
-    auto* dialog = new QPrintPreviewDialog(QApplication::activeWindow());
+    // At the resolution of a print the preview sets every line as the paper will.
+    auto* printer = new QPrinter(QPrinter::HighResolution);
+    auto* dialog = new QPrintPreviewDialog(printer, QApplication::activeWindow());
+    QObject::connect(dialog, &QObject::destroyed, [printer] { delete printer; });
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     dialog->setWindowModality(Qt::NonModal);
     dialog->setWindowTitle(report.layout().caption);
-    QPrinter* printer = dialog->printer();
     printer->setPageLayout(report.pageLayout(printer->pageLayout().pageSize()));
     QObject::connect(dialog, &QPrintPreviewDialog::paintRequested, dialog,
                      [snapshot = report](QPrinter* p) {

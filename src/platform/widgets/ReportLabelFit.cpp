@@ -15,6 +15,9 @@ namespace {
 constexpr double kReferenceDpi = 1200;
 constexpr double kPixelsPerPoint = kReferenceDpi / 72;
 constexpr double kStep = 0.25;
+// Glyph widths follow the pixel grid of the device: on a coarse one a text runs up to about
+// 1.5 % wider than here, so that much of a label's width stays spare.
+constexpr double kUsableWidth = 0.985;
 
 const QImage& reference()
 {
@@ -93,7 +96,7 @@ ReportLabelFit::ReportLabelFit(const ReportLabel& label)
 
 void ReportLabelFit::fitOneLine(const ReportLabel& label)
 {
-    const double width = label.rect.width() * kPixelsPerPoint;
+    const double width = label.rect.width() * kPixelsPerPoint * kUsableWidth;
     const double height = label.rect.height() * kPixelsPerPoint;
     m_text = label.caption;
     m_text.replace(QLatin1Char('\n'), QLatin1Char(' '));
@@ -117,7 +120,7 @@ void ReportLabelFit::fitOneLine(const ReportLabel& label)
 
 void ReportLabelFit::fitLines(const ReportLabel& label)
 {
-    const double width = label.rect.width() * kPixelsPerPoint;
+    const double width = label.rect.width() * kPixelsPerPoint * kUsableWidth;
     // Half a point spare for the rounding of line positions on a coarser device.
     const double height = (label.rect.height() - 0.5) * kPixelsPerPoint;
     QString text = label.caption;
