@@ -1,5 +1,9 @@
 // Two copies of the program on one database file: the window drives one, the fixture's own
 // connection writes what the other copy's saves and deletes write.
+#include <QProcess>
+#include <memory>
+#include <vector>
+
 #include "OtherProgram.h"
 #include "SurveySaveFixture.h"
 
@@ -265,6 +269,30 @@ TEST_F(SurveyNumberTest, ANewSurveyNeverTakesTheNumberOfOneOnShow)
     EXPECT_EQ(lastPrompt(), kSaved);
     EXPECT_EQ(form->RecordID(), 2);
     EXPECT_EQ(first->RecordID(), 1);
+}
+
+// Copies of the program saving new surveys at once: each survey is stored, the same one once.
+TEST_F(SurveyNumberTest, CopiesSavingAtOnceStoreEachSurveyAndTheSameSurveyOnce)
+{
+    const QStringList voyages{QStringLiteral("V1"), QStringLiteral("V2"), QStringLiteral("V3"), QStringLiteral("V4"),
+                              QStringLiteral("V5"), QStringLiteral("V6"), QStringLiteral("Same"), QStringLiteral("Same")};
+    std::vector<std::unique_ptr<QProcess>> copies;
+    for (const QString& voyage : voyages) {
+        copies.push_back(std::make_unique<QProcess>());
+        copies.back()->start(QStringLiteral(HG_SAVE_SURVEY), {db.path(), voyage});
+    }
+    QStringList told;
+    for (auto& copy : copies) {
+        ASSERT_TRUE(copy->waitForFinished(120000));
+        EXPECT_EQ(copy->exitCode(), 0);
+        told << QString::fromUtf8(copy->readAllStandardOutput());
+    }
+    for (int i = 0; i < 6; ++i) EXPECT_EQ(told.at(i), kSaved) << voyages.at(i).toStdString();
+    const QStringList same = told.mid(6);
+    EXPECT_EQ(same.count(kSaved), 1);
+    EXPECT_EQ(same.count(QStringLiteral("You already have a draft with specified Ship, VoyageID, and Port.\n\nSave aborted.")), 1);
+    EXPECT_EQ(count(QStringLiteral("DraftParticulars")), 7);
+    EXPECT_EQ(db.scalar(QStringLiteral("SELECT count(DISTINCT RecordID) FROM DraftDetails WHERE DraftType = 0")).toInt(), 7);
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "FakeMdiFrame.h"
 #include "ScriptedMessages.h"
 #include "TestDatabase.h"
+#include "UserTyping.h"
 
 namespace hg::test {
 
@@ -44,19 +45,9 @@ protected:
     QLineEdit* box(const char* name) const { return child<QLineEdit>(name); }
 
     // Types into a box as a user does: focus in, select all, type.
-    void type(QWidget* w, const QString& text)
-    {
-        w->setFocus(Qt::MouseFocusReason);
-        QApplication::processEvents();
-        if (auto* edit = qobject_cast<QLineEdit*>(w)) edit->selectAll();
-        QTest::keyClicks(w, text);
-    }
+    void type(QWidget* w, const QString& text) { typeInto(w, text); }
     // Leaves the focused control with Tab.
-    static void tab()
-    {
-        if (QWidget* w = QApplication::focusWidget()) QTest::keyClick(w, Qt::Key_Tab);
-        QApplication::processEvents();
-    }
+    static void tab() { tabAway(); }
 
     // A value typed in a box and left with Tab: the text the box shows then, or else the one
     // message it raises.
@@ -86,19 +77,7 @@ protected:
     }
 
     // The six readings and the density of the worked example, typed in the draft boxes.
-    void typeWorkedExample()
-    {
-        const struct {
-            const char* name;
-            const char* value;
-        } inputs[] = {{"txtDensity", "1.015"},    {"txtFwdPort", "7.10"}, {"txtFwdStbd", "7.14"},
-                      {"txtMidShipPort", "7.52"}, {"txtMidshipStbd", "7.58"}, {"txtAftPort", "7.96"},
-                      {"txtAftStbd", "8.00"}};
-        for (const auto& input : inputs) {
-            type(box(input.name), QString::fromLatin1(input.value));
-            tab();
-        }
-    }
+    void typeWorkedExample() { typeWorkedExampleInto(form); }
 
     TestDatabase db;
     ScriptedMessages msgs;
