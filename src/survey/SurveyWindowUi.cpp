@@ -14,6 +14,7 @@
 
 #include "DataCombo.h"
 #include "FlexGrid.h"
+#include "SurveyFrames.h"
 #include "SurveyWindow.h"
 #include "XPCaption.h"
 
@@ -220,12 +221,12 @@ QWidget* SurveyWindow::buildDraftFrame()
         {"Midships", {txtMidShipPort, txtMidshipStbd, txtMidshipMean, txtMidshipCorrection, txtMidshipTrueDraft}},
         {"Aft", {txtAftPort, txtAftStbd, txtAftMean, txtAftCorrection, txtAftTrueDraft}},
     };
-    // Wide enough for a reading or a correction at every window size.
-    const int readingWidth = fontMetrics().horizontalAdvance(QStringLiteral("-00.0000")) + 12;
+    // Wide enough for a reading, a mean or a correction (below 100 m, three decimals shown) at
+    // every window size.
     for (int r = 0; r < 3; ++r) {
         readings->addWidget(makeLabel(fmeHullGauge, QString::fromLatin1(lines[r].caption)), r + 1, 0);
         for (int c = 0; c < 5; ++c) {
-            lines[r].boxes[c]->setMinimumWidth(readingWidth);
+            fitToWidest(lines[r].boxes[c], QStringLiteral("-00.0000"));
             readings->addWidget(lines[r].boxes[c], r + 1, c + 1);
         }
     }
@@ -236,6 +237,11 @@ QWidget* SurveyWindow::buildDraftFrame()
     txtTrueTrim = makeLocked(fmeHullGauge, "txtTrueTrim");
     txtTrueMeanDraft = makeLocked(fmeHullGauge, "txtTrueMeanDraft");
     txtDeflection = makeLocked(fmeHullGauge, "txtDeflection");
+    fitToWidest(txtApparentTrim, QStringLiteral("-00.0000000"));
+    fitToWidest(txtTrueTrim, QStringLiteral("-00.000"));
+    fitToWidest(txtTrueMeanDraft, QStringLiteral("-00.00000000"));
+    // Centimetres of hull deflection, unrounded.
+    fitToWidest(txtDeflection, QStringLiteral("00000.00000"));
     lblHogSag = new QLabel(QStringLiteral("Sag"), fmeHullGauge);
     lblHogSag->setObjectName(QStringLiteral("lblHogSag"));
     trims->addWidget(makeLabel(fmeHullGauge, QStringLiteral("Apparent Trim")), 0, 0);
@@ -292,6 +298,7 @@ QWidget* SurveyWindow::buildDraftFrame()
     } factorBoxes[] = {{"Ip. Factor", txtIpFactor}, {"MCTC+50 Ip. Factor", txtMCTCPlus50IpFactor},
                        {"MCTC-50 Ip. Factor", txtMCTCMinus50IpFactor}};
     for (int c = 0; c < 3; ++c) {
+        fitToWidest(factorBoxes[c].box, QStringLiteral("-00.0000000"));
         factors->addWidget(makeLabel(fmeHullGauge, QString::fromLatin1(factorBoxes[c].caption)), 0, c);
         factors->addWidget(factorBoxes[c].box, 1, c);
     }
@@ -320,7 +327,11 @@ QWidget* SurveyWindow::buildDraftFrame()
                                   {txtIpFactorTPCS, txtIpValueTPCS, txtResultantTPCS}};
     for (int r = 0; r < 2; ++r) {
         listGrid->addWidget(makeLabel(listBox, r == 0 ? QStringLiteral("Port") : QStringLiteral("Starboard")), r + 2, 0);
-        for (int c = 0; c < 3; ++c) listGrid->addWidget(tpc[r][c], r + 2, c + 1);
+        for (int c = 0; c < 3; ++c) {
+            // Tonnes per centimetre and their factors, to seven decimals.
+            fitToWidest(tpc[r][c], QStringLiteral("-0000.0000000"));
+            listGrid->addWidget(tpc[r][c], r + 2, c + 1);
+        }
     }
     listGrid->setVerticalSpacing(4);
     middle->addWidget(listBox);
@@ -339,11 +350,11 @@ QWidget* SurveyWindow::buildDraftFrame()
     auto* right = new QVBoxLayout;
     fgrdResult = makeGrid(fmeHullGauge, "fgrdResult", 5, 2, 0, 1);
     fitRows(fgrdResult, 5);
-    fitColumns(fgrdResult, {QStringLiteral("Initial Net Displacement"), QStringLiteral("-0000000.000000")});
+    fitColumns(fgrdResult, {QStringLiteral("Initial Net Displacement"), QStringLiteral("-00000000.000000")});
     right->addWidget(fgrdResult);
     fgrdFinalResult = makeGrid(fmeHullGauge, "fgrdFinalResult", 12, 2, 0, 1);
     fitRows(fgrdFinalResult, 12);
-    fitColumns(fgrdFinalResult, {QStringLiteral("Initial Net Displacement"), QStringLiteral("-0000000.000000")});
+    fitColumns(fgrdFinalResult, {QStringLiteral("Initial Net Displacement"), QStringLiteral("-00000000.000000")});
     right->addWidget(fgrdFinalResult);
 
     fmeInitial = buildInitialFrame(fmeHullGauge);

@@ -1,0 +1,137 @@
+// The survey windows inside the real main window: on a 1366 x 768 screen the whole window is in
+// view, smaller it scrolls, and at every size each figure box shows the widest figure it can hold.
+#include <QDir>
+#include <QImage>
+#include <QLineEdit>
+#include <QMap>
+#include <QMdiSubWindow>
+#include <QScreen>
+#include <QScrollBar>
+#include <QTabBar>
+
+#include "AppTestSupport.h"
+
+namespace hg::test {
+namespace {
+
+// The widest text of each figure box: eight integer digits for a tonnage and a sign, the
+// decimals the window shows; drafts and their results lie below 100 m.
+QMap<QString, QString> widestFigures()
+{
+    QMap<QString, QString> widest;
+    const QString tonnage = QStringLiteral("-12345678.12345");
+    for (const char* name :
+         {"txtInitNetDisp", "txtConstant", "txtFinalNetDisp", "txtTotCargoLoaded", "txtTotCargoOnboard",
+          "txtCargoIntendedToLoad", "txtPrevLoadedCargo", "txtLastLoadedCargo", "txtBalCargoToLoad", "txtAssumedConstant",
+          "txtBLQty", "txtFinTotCargoDis", "txtTotCargoDischarged", "txtBLQtyAtLoadPort", "txtPrevDischargedCargo",
+          "txtLastDischargedCargo", "txtTolCargoOnboard"})
+        widest[QLatin1String(name)] = tonnage;
+    for (const char* name : {"txtFwdMean", "txtMidshipMean", "txtAftMean", "txtFwdCorrection", "txtMidshipCorrection",
+                             "txtAftCorrection", "txtFwdTrueDraft", "txtMidshipTrueDraft", "txtAftTrueDraft", "txtTrueTrim"})
+        widest[QLatin1String(name)] = QStringLiteral("-88.888");
+    widest[QStringLiteral("txtApparentTrim")] = QStringLiteral("-88.8888888");
+    widest[QStringLiteral("txtTrueMeanDraft")] = QStringLiteral("-88.88888888");
+    widest[QStringLiteral("txtDeflection")] = QStringLiteral("10000.00000");
+    for (const char* name : {"txtIpFactor", "txtMCTCPlus50IpFactor", "txtMCTCMinus50IpFactor"})
+        widest[QLatin1String(name)] = QStringLiteral("-88.8888888");
+    for (const char* name : {"txtIpFactorTPCP", "txtIpFactorTPCS", "txtIpValueTPCP", "txtIpValueTPCS", "txtResultantTPCP",
+                             "txtResultantTPCS"})
+        widest[QLatin1String(name)] = QStringLiteral("-8888.8888888");
+    return widest;
+}
+
+// The first and the last character of the text lie inside the box: nothing is cut off.
+bool showsWhole(QLineEdit* box)
+{
+    const int middle = box->height() / 2;
+    return box->cursorPositionAt(QPoint(1, middle)) == 0 &&
+           box->cursorPositionAt(QPoint(box->width() - 2, middle)) == box->text().size();
+}
+
+class SurveyWindowFit : public MainWindowFixture, public ::testing::WithParamInterface<const char*> {
+protected:
+    QWidget* openSurvey()
+    {
+        frame->findChild<QAction*>(QLatin1String(GetParam()))->trigger();
+        settle();
+        QWidget* survey = active();
+        auto* tabs = survey->findChild<QTabBar*>(QStringLiteral("sstHullGauge"));
+        // As a survey on file has them.
+        tabs->setTabEnabled(1, true);
+        tabs->setTabEnabled(2, true);
+        return survey;
+    }
+    QTabBar* tabsOf(QWidget* survey) { return survey->findChild<QTabBar*>(QStringLiteral("sstHullGauge")); }
+    bool scrolls() const
+    {
+        return frame->mdiArea()->horizontalScrollBar()->isVisible() || frame->mdiArea()->verticalScrollBar()->isVisible();
+    }
+    // Every figure box on show holds its widest figure and shows it whole.
+    void expectFiguresWhole(QWidget* survey)
+    {
+        const QMap<QString, QString> widest = widestFigures();
+        int checked = 0;
+        for (QLineEdit* box : survey->findChildren<QLineEdit*>()) {
+            if (!box->isVisibleTo(survey) || !widest.contains(box->objectName())) continue;
+            box->setText(widest.value(box->objectName()));
+            settle();
+            EXPECT_TRUE(showsWhole(box)) << qPrintable(box->objectName()) << " is " << box->width() << " px wide";
+            ++checked;
+        }
+        EXPECT_GT(checked, 0);
+    }
+};
+
+TEST_P(SurveyWindowFit, AtThirteenSixtySixBySevenSixtyEightEverythingIsInViewAndWhole)
+{
+    frame->resize(1366, 768);
+    settle();
+    QWidget* survey = openSurvey();
+    for (int tab = 0; tab < 3; ++tab) {
+        SCOPED_TRACE(tab);
+        tabsOf(survey)->setCurrentIndex(tab);
+        settle();
+        EXPECT_FALSE(scrolls());
+        const QRect shown = frame->mdiArea()->viewport()->rect();
+        EXPECT_TRUE(shown.contains(survey->parentWidget()->geometry()));
+        expectFiguresWhole(survey);
+    }
+}
+
+TEST_P(SurveyWindowFit, SmallerTheWindowScrollsAndStillCutsNoFigure)
+{
+    frame->resize(1000, 700);
+    settle();
+    QWidget* survey = openSurvey();
+    for (int tab = 0; tab < 3; ++tab) {
+        SCOPED_TRACE(tab);
+        tabsOf(survey)->setCurrentIndex(tab);
+        settle();
+        EXPECT_TRUE(scrolls());
+        expectFiguresWhole(survey);
+    }
+}
+
+// Writes a picture of the main window with the Daily tab full of eight-digit figures when
+// HG_SCREENSHOT_DIR names a folder; maximised on a screen of 1366 x 768 or more, else at that size.
+TEST_P(SurveyWindowFit, PictureOfTheDailyTabWithEightDigitFigures)
+{
+    const QString dir = qEnvironmentVariable("HG_SCREENSHOT_DIR");
+    if (dir.isEmpty()) GTEST_SKIP() << "HG_SCREENSHOT_DIR not set";
+    const QSize screen = frame->screen()->size();
+    if (screen.width() >= 1366 && screen.height() >= 768) frame->showMaximized();
+    else frame->resize(1366, 768);
+    settle();
+    QWidget* survey = openSurvey();
+    tabsOf(survey)->setCurrentIndex(1);
+    settle();
+    expectFiguresWhole(survey);
+    const QImage picture = frame->grab().toImage();
+    ASSERT_FALSE(picture.isNull());
+    EXPECT_TRUE(picture.save(QDir(dir).filePath(survey->objectName() + QStringLiteral("-Daily-1366x768.png"))));
+}
+
+INSTANTIATE_TEST_SUITE_P(BothKinds, SurveyWindowFit, ::testing::Values("mnuHullGauge(5)", "mnuHullGauge(10)"));
+
+}  // namespace
+}  // namespace hg::test
