@@ -1,6 +1,5 @@
 // How a label's caption is fitted into its rectangle: smaller first, shortened only at the floor.
 #include <QFontMetricsF>
-#include <QImage>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -10,6 +9,7 @@
 #include "ReportLabelFit.h"
 
 using namespace hg;
+using namespace hg::test;
 
 namespace {
 
@@ -24,22 +24,9 @@ ReportLabel label(const QString& caption, double width, double height = 14, bool
     return l;
 }
 
-// Metrics at print resolution; sizes from them times kPoint are in points.
-constexpr double kPoint = 72.0 / 1200;
-QFontMetricsF printMetrics(const QFont& font)
-{
-    static QImage device = [] {
-        QImage i(1, 1, QImage::Format_RGB32);
-        i.setDotsPerMeterX(qRound(1200 / 0.0254));
-        i.setDotsPerMeterY(qRound(1200 / 0.0254));
-        return i;
-    }();
-    return QFontMetricsF(font, &device);
-}
-
 QSizeF paintedSize(const ReportLabelFit& fit)
 {
-    return printMetrics(fit.font()).boundingRect(QRectF(0, 0, 1e6, 1e6), Qt::AlignLeft, fit.text()).size() * kPoint;
+    return printMetrics(fit.font()).boundingRect(QRectF(0, 0, 1e6, 1e6), Qt::AlignLeft, fit.text()).size() * kPrintPoint;
 }
 
 Report reportWith(const ReportLabel& l)
@@ -72,10 +59,10 @@ TEST(ReportLabelFit, AValueTooWideIsPrintedSmallerOnItsOwnBaseline)
     EXPECT_EQ(fit.text(), l.caption);
     EXPECT_FALSE(fit.shortened());
     EXPECT_LE(paintedSize(fit).width(), 55);
-    const auto ascent = [&l](double size) { return printMetrics(ReportLabelFit::font(l, size)).ascent() * kPoint; };
+    const auto ascent = [&l](double size) { return printMetrics(ReportLabelFit::font(l, size)).ascent() * kPrintPoint; };
     EXPECT_GT(fit.topOffset(), 0);
     EXPECT_NEAR(fit.topOffset() + ascent(fit.fontSize()), ascent(9.75), 0.01);
-    EXPECT_EQ(hg::test::labelsCutOff(reportWith(l)), QStringList());
+    EXPECT_EQ(labelsCutOff(reportWith(l)), QStringList());
 }
 
 TEST(ReportLabelFit, OnlyPastTheFloorIsAValueShortenedWithAnEllipsis)
@@ -87,7 +74,7 @@ TEST(ReportLabelFit, OnlyPastTheFloorIsAValueShortenedWithAnEllipsis)
     EXPECT_TRUE(fit.text().endsWith(QChar(0x2026)));
     EXPECT_TRUE(l.caption.startsWith(fit.text().chopped(1)));
     EXPECT_LE(paintedSize(fit).width(), 120);
-    EXPECT_EQ(hg::test::labelsCutOff(reportWith(l)), QStringList{QStringLiteral("lblValue")});
+    EXPECT_EQ(labelsCutOff(reportWith(l)), QStringList{QStringLiteral("lblValue")});
 }
 
 TEST(ReportLabelFit, ABoxOfTwoLinesBreaksAtWordsThenShrinksThenShortensItsLastLine)
@@ -104,7 +91,7 @@ TEST(ReportLabelFit, ABoxOfTwoLinesBreaksAtWordsThenShrinksThenShortensItsLastLi
         EXPECT_GE(fit.fontSize(), ReportLabelFit::kMinimumFontSize);
         EXPECT_LE(paintedSize(fit).width(), 300);
         EXPECT_LE(paintedSize(fit).height(), 24);
-        EXPECT_EQ(hg::test::labelsCutOff(reportWith(l)).isEmpty(), !c.shortened);
+        EXPECT_EQ(labelsCutOff(reportWith(l)).isEmpty(), !c.shortened);
     }
     // The writer's own line breaks stay.
     const ReportLabelFit lines(label(QStringLiteral("Port side\nStarboard side"), 300, 24, true));
@@ -128,10 +115,10 @@ TEST(ReportLabelFit, WordsDrawnOverEachOtherAreFoundOnThePage)
     layout.sections.push_back(header);
     QTemporaryDir dir;
     const QString pdf = dir.filePath(QStringLiteral("fit.pdf"));
-    hg::test::writeReportPdf(Report(layout), pdf);
-    EXPECT_EQ(hg::test::wordsDrawnOverEachOther(pdf), QStringList{QStringLiteral("37525.05 / MT")});
+    writeReportPdf(Report(layout), pdf);
+    EXPECT_EQ(wordsDrawnOverEachOther(pdf), QStringList{QStringLiteral("37525.05 / MT")});
     header.labels[1].rect.moveLeft(70);
     layout.sections.front() = header;
-    hg::test::writeReportPdf(Report(layout), pdf);
-    EXPECT_EQ(hg::test::wordsDrawnOverEachOther(pdf), QStringList());
+    writeReportPdf(Report(layout), pdf);
+    EXPECT_EQ(wordsDrawnOverEachOther(pdf), QStringList());
 }

@@ -64,13 +64,19 @@ QStringList wordsDrawnOverEachOther(const QString& path)
     return overlapping;
 }
 
+QFontMetricsF printMetrics(const QFont& font)
+{
+    static const QImage device = [] {
+        QImage i(1, 1, QImage::Format_RGB32);
+        i.setDotsPerMeterX(qRound(1200 / 0.0254));
+        i.setDotsPerMeterY(qRound(1200 / 0.0254));
+        return i;
+    }();
+    return QFontMetricsF(font, &device);
+}
+
 QStringList labelsCutOff(const Report& report)
 {
-    // Metrics in points, at print resolution.
-    constexpr double dpi = 1200;
-    QImage device(1, 1, QImage::Format_RGB32);
-    device.setDotsPerMeterX(qRound(dpi / 0.0254));
-    device.setDotsPerMeterY(qRound(dpi / 0.0254));
     const auto withoutBlanks = [](QString s) { return s.remove(QRegularExpression(QStringLiteral("\\s"))); };
     QStringList cut;
     for (const ReportSection& section : report.layout().sections) {
@@ -81,11 +87,10 @@ QStringList labelsCutOff(const Report& report)
                 cut << label.name;
                 continue;
             }
-            const QFontMetricsF m(fit.font(), &device);
-            const QRectF painted = m.boundingRect(QRectF(0, 0, 1e6, 1e6), Qt::AlignTop | Qt::AlignLeft,
-                                                  fit.text().isEmpty() ? QStringLiteral("X") : fit.text());
-            const double scale = 72 / dpi;
-            if (painted.width() * scale > label.rect.width() || fit.topOffset() + painted.height() * scale > label.rect.height())
+            const QRectF painted = printMetrics(fit.font()).boundingRect(QRectF(0, 0, 1e6, 1e6), Qt::AlignTop | Qt::AlignLeft,
+                                                                        fit.text().isEmpty() ? QStringLiteral("X") : fit.text());
+            if (painted.width() * kPrintPoint > label.rect.width() ||
+                fit.topOffset() + painted.height() * kPrintPoint > label.rect.height())
                 cut << label.name;
         }
     }

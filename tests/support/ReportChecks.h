@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QFontMetricsF>
 #include <QPageSize>
 #include <QString>
 #include <QStringList>
@@ -16,6 +17,9 @@ void writeReportPdf(const Report& report, const QString& path, const QPageSize& 
 QString pdfText(const QString& path);
 // Number of pages, as pdfinfo gives it.
 int pdfPages(const QString& path);
+// Metrics at print resolution (1200 dpi); a length from them times kPrintPoint is in points.
+QFontMetricsF printMetrics(const QFont& font);
+constexpr double kPrintPoint = 72.0 / 1200;
 // Pairs of words of the PDF whose boxes overlap, as pdftotext places them: "first / second".
 QStringList wordsDrawnOverEachOther(const QString& path);
 // Names of the labels whose text is not printed whole inside their rectangle: shortened, or in the
