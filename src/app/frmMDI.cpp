@@ -446,6 +446,12 @@ void frmMDI::subWindowActivated(QMdiSubWindow* sub)
     // Only a change of the active child counts; the same child coming back with the program is
     // no new activation.
     if (!sub || sub == m_lastActivated) return;
+    activateChild(sub);
+}
+
+void frmMDI::activateChild(QMdiSubWindow* sub)
+{
+    if (!sub) return;
     m_lastActivated = sub;
     QWidget* child = sub->widget();
     if (!child) return;
@@ -470,8 +476,12 @@ void frmMDI::closeEvent(QCloseEvent* event)
 {
     // Every child closes through its own closing handler; one that refuses keeps the program open.
     for (QMdiSubWindow* sub : m_mdiArea->subWindowList()) {
+        // A child that asks about its unsaved work is the one the user sees.
+        m_mdiArea->setActiveSubWindow(sub);
         if (!sub->close()) {
             event->ignore();
+            // The children closed before sent the all-off mask: the one left in front sends its own.
+            activateChild(m_mdiArea->activeSubWindow());
             return;
         }
     }

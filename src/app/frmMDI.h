@@ -73,6 +73,8 @@ private:
     void sendPrint(bool preview);
     void closeActiveChild();
     void subWindowActivated(QMdiSubWindow* sub);
+    // Passes the activation on to the child: it sends its mask (Form_Activate).
+    void activateChild(QMdiSubWindow* sub);
     void fillWindowMenu();
     void updateClock();
     void updateKeyStates(const QEvent* event);
