@@ -82,33 +82,31 @@ protected:
     }
 };
 
-TEST_P(SurveyWindowFit, AtThirteenSixtySixBySevenSixtyEightEverythingIsInViewAndWhole)
+// The main window at `size` with a survey window of the kind open: on each tab in turn, the
+// workspace scrolls or not as `scrolling` says and every figure box shows its widest figure whole.
+TEST_P(SurveyWindowFit, AtThirteenSixtySixBySevenSixtyEightEverythingIsInViewSmallerItScrollsAndNoFigureIsCut)
 {
-    frame->resize(1366, 768);
-    settle();
-    QWidget* survey = openSurvey();
-    for (int tab = 0; tab < 3; ++tab) {
-        SCOPED_TRACE(tab);
-        tabsOf(survey)->setCurrentIndex(tab);
+    const struct {
+        QSize size;
+        bool scrolling;
+    } sizes[] = {{{1366, 768}, false}, {{1000, 700}, true}};
+    for (const auto& size : sizes) {
+        SCOPED_TRACE(size.size.width());
+        frame->resize(size.size);
         settle();
-        EXPECT_FALSE(scrolls());
-        const QRect shown = frame->mdiArea()->viewport()->rect();
-        EXPECT_TRUE(shown.contains(survey->parentWidget()->geometry()));
-        expectFiguresWhole(survey);
-    }
-}
-
-TEST_P(SurveyWindowFit, SmallerTheWindowScrollsAndStillCutsNoFigure)
-{
-    frame->resize(1000, 700);
-    settle();
-    QWidget* survey = openSurvey();
-    for (int tab = 0; tab < 3; ++tab) {
-        SCOPED_TRACE(tab);
-        tabsOf(survey)->setCurrentIndex(tab);
+        QWidget* survey = openSurvey();
+        for (int tab = 0; tab < 3; ++tab) {
+            SCOPED_TRACE(tab);
+            tabsOf(survey)->setCurrentIndex(tab);
+            settle();
+            EXPECT_EQ(scrolls(), size.scrolling);
+            if (!size.scrolling)
+                EXPECT_TRUE(frame->mdiArea()->viewport()->rect().contains(survey->parentWidget()->geometry()));
+            expectFiguresWhole(survey);
+        }
+        // Opened anew at the next size.
+        survey->parentWidget()->close();
         settle();
-        EXPECT_TRUE(scrolls());
-        expectFiguresWhole(survey);
     }
 }
 
