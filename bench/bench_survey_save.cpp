@@ -23,6 +23,7 @@ template <class Kind>
 class BenchWindow : public Kind {
 public:
     using hg::SurveyWindow::InitDateDataCombo;
+    using hg::SurveyWindow::surveyRowAsRead;
     int dateCount() const { return this->dcbDate->count(); }
     static constexpr bool kLoading = std::is_same_v<Kind, hg::frmHullGauge>;
 };
@@ -56,6 +57,25 @@ void BM_SaveThreeChangedDrafts(benchmark::State& state)
 }
 BENCHMARK_TEMPLATE(BM_SaveThreeChangedDrafts, hg::frmHullGauge)->Unit(benchmark::kMillisecond);
 BENCHMARK_TEMPLATE(BM_SaveThreeChangedDrafts, hg::frmHGDispatch)->Unit(benchmark::kMillisecond);
+
+// What a save of the three drafts checks before it writes: the survey row and the three draft
+// rows are on file as the window read them (outside the save's transaction, each read locks on its own).
+template <class Kind>
+void BM_CheckSurveyAsRead(benchmark::State& state)
+{
+    hg::bench::BenchDatabase& big = database<Kind>();
+    hg::test::ScriptedMessages msgs;
+    BenchWindow<Kind> window;
+    window.GetDraft(kFetch, {1, QStringLiteral("V1"), big.port, BenchWindow<Kind>::kLoading ? 1 : 0});
+    for (auto _ : state) {
+        bool asRead = window.surveyRowAsRead();
+        for (hg::clsDraft* d : {&window.oInitDraft(), &window.oDailyDraft(), &window.oFinalDraft()})
+            asRead = asRead && d->StillOnFile(window.RecordID());
+        if (!asRead) state.SkipWithError("survey not as read");
+    }
+}
+BENCHMARK_TEMPLATE(BM_CheckSurveyAsRead, hg::frmHullGauge)->Unit(benchmark::kMillisecond);
+BENCHMARK_TEMPLATE(BM_CheckSurveyAsRead, hg::frmHGDispatch)->Unit(benchmark::kMillisecond);
 
 template <class Kind>
 void BM_FetchAndShowSurvey(benchmark::State& state)
