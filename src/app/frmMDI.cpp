@@ -22,6 +22,7 @@
 
 #include "DataEntryWindows.h"
 #include "DesktopTools.h"
+#include "LeaveValidation.h"
 #include "MakerInfo.h"
 #include "MdiIcons.h"
 #include "frmAbout.h"
@@ -329,6 +330,8 @@ void frmMDI::sendCommand(const char* signature, QGenericArgument argument)
 {
     QWidget* child = activeChild();
     if (!child) return;
+    // The value still in the focused field is checked first, as leaving it would.
+    if (!LeaveValidation::acceptFocused(child)) return;
     const int index = child->metaObject()->indexOfMethod(signature);
     if (index >= 0) child->metaObject()->method(index).invoke(child, Qt::DirectConnection, argument);
 }
@@ -337,7 +340,8 @@ void frmMDI::sendPrint(bool preview) { sendCommand("RPrint(bool)", Q_ARG(bool, p
 
 void frmMDI::closeActiveChild()
 {
-    if (QMdiSubWindow* sub = m_mdiArea->currentSubWindow()) sub->close();
+    QMdiSubWindow* sub = m_mdiArea->currentSubWindow();
+    if (sub && LeaveValidation::acceptFocused(sub->widget())) sub->close();
 }
 
 void frmMDI::tbrMDI_ButtonClick(const QString& tag)

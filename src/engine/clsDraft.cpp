@@ -87,6 +87,7 @@ void clsDraft::clearResults()
     m_IpResult = {};
     m_FinalResult = {};
     m_calculatedInputs.clear();
+    m_calculatedReadings.clear();
 }
 
 void clsDraft::NewDraft()

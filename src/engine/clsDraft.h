@@ -126,6 +126,9 @@ public:
     // The results were computed from the inputs the draft holds now (readings, density, list
     // correction, deductions, ship); false before a complete calculation.
     bool ResultsMatchInputs();
+    // The means and the interpolation were worked out from the readings and the ship the draft
+    // holds now, so a calculation from the list correction on gives current results.
+    bool MeansMatchReadings() const;
 
 private:
     void setNumber(OptDecimal& member, const QVariant& value);
@@ -142,6 +145,7 @@ private:
     QVariantList rowValues() const;
     void writeDeductions();
     QString calculationInputs();
+    QString readingInputs() const;  // the ship and the six readings
 
     // Inputs.
     OptDecimal m_SpecificGravity;
@@ -177,7 +181,8 @@ private:
     HDTListCorrArray m_HDTListCorr;
     IpResultArray m_IpResult;
     FinalResultArray m_FinalResult;
-    QString m_calculatedInputs;  // calculationInputs() of the last complete calculation
+    QString m_calculatedInputs;    // calculationInputs() of the last complete calculation
+    QString m_calculatedReadings;  // readingInputs() of the last calculation of the means
 };
 
 }  // namespace hg

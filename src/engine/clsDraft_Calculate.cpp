@@ -66,8 +66,10 @@ qint32 clsDraft::Calculate(qint16 intStartFrom)
     m_calculatedInputs.clear();
     try {
         if (intStartFrom != 1) {
+            m_calculatedReadings.clear();
             const qint32 rc = calculateDrafts();
             if (rc != kGoOn) return rc;
+            m_calculatedReadings = readingInputs();
         }
         if (m_ListCorrected) {
             const bool fullRun = intStartFrom != 1 && m_objHDT && m_objShip.ShipID() == m_ShipID;
@@ -85,7 +87,9 @@ qint32 clsDraft::Calculate(qint16 intStartFrom)
         if (!m_FinalResult[8]) return status::kCalculationFailed;
         m_FinalResult[9] = (*m_FinalResult[7] - required(m_TotDeductibles)).round(5);
         m_FinalResult[10] = m_objShip.LightShip();
-        m_calculatedInputs = calculationInputs();
+        // From the list correction on, the means and the interpolation are kept: the results are
+        // those of the inputs only while the readings and the ship are the ones they came from.
+        if (MeansMatchReadings()) m_calculatedInputs = calculationInputs();
         return status::kCalculated;
     } catch (const std::exception&) {
         MsgBox(QStringLiteral("clsDraft::Calculate"), vbOKOnly, kTitle);
@@ -221,11 +225,21 @@ OptDecimal clsDraft::GetTotDeductibles()
     return m_TotDeductibles;
 }
 
+QString clsDraft::readingInputs() const
+{
+    return QStringList{QString::number(m_ShipID), toText(m_FwdPort), toText(m_FwdStbd), toText(m_MidPort),
+                       toText(m_MidStbd),         toText(m_AftPort), toText(m_AftStbd)}
+        .join(QLatin1Char('|'));
+}
+
+bool clsDraft::MeansMatchReadings() const
+{
+    return !m_calculatedReadings.isEmpty() && m_calculatedReadings == readingInputs();
+}
+
 QString clsDraft::calculationInputs()
 {
-    QStringList parts{QString::number(m_ShipID), toText(m_SpecificGravity), toText(m_FwdPort), toText(m_FwdStbd),
-                      toText(m_MidPort), toText(m_MidStbd), toText(m_AftPort), toText(m_AftStbd),
-                      m_ListCorrected ? QStringLiteral("1") : QStringLiteral("0")};
+    QStringList parts{readingInputs(), toText(m_SpecificGravity), m_ListCorrected ? QStringLiteral("1") : QStringLiteral("0")};
     // Only the total of the deductions enters the results.
     Decimal total(0);
     Recordset& list = m_rsDeductions;

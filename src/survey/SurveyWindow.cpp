@@ -60,9 +60,11 @@ void SurveyWindow::initialize()
     connect(dcbShip, &DataCombo::changed, this, &SurveyWindow::dcbShip_Change);
     connect(dcbVoyageID, &DataCombo::changed, this, &SurveyWindow::dcbVoyageID_Change);
     connect(dcbPort, &DataCombo::changed, this, &SurveyWindow::dcbPort_Change);
-    connect(cmdGetDrafts, &QPushButton::clicked, this, &SurveyWindow::cmdGetDrafts_Click);
-    connect(cmdCalculate, &QPushButton::clicked, this, &SurveyWindow::cmdCalculate_Click);
-    connect(cmdNewDailyDraft, &QPushButton::clicked, this, &SurveyWindow::cmdNewDailyDraft_Click);
+    // A button, its access key and a tab switch first check the focused box as leaving it would.
+    LeaveValidation::connectCommand(cmdGetDrafts, this, [this] { cmdGetDrafts_Click(); });
+    LeaveValidation::connectCommand(cmdCalculate, this, [this] { cmdCalculate_Click(); });
+    LeaveValidation::connectCommand(cmdNewDailyDraft, this, [this] { cmdNewDailyDraft_Click(); });
+    LeaveValidation::guardTabs(sstHullGauge, this);
     connect(sstHullGauge, &QTabBar::currentChanged, this, [this](int index) {
         const int left = m_currentTab;
         m_currentTab = index;
@@ -214,17 +216,7 @@ void SurveyWindow::ResetForm(bool reopen)
     dcbVoyageID->setText(QString());
     dcbPort->setText(QString());
     txtCargo->clear();
-    ClearTextBoxes();
-    lblHogSag->hide();
-    txtDeflection->clear();
-    fgrdHDT->show();
-    chkInitListCorrection->setChecked(false);
-    chkDailyListCorrection->setChecked(false);
-    chkFinalListCorrection->setChecked(false);
-    // New may come from another tab, which left its own controls on show.
-    chkInitListCorrection->show();
-    chkDailyListCorrection->hide();
-    chkFinalListCorrection->hide();
+    clearDraftDisplay();
     m_IsFilling = false;
 
     dcbShip->setEnabled(true);
@@ -248,6 +240,21 @@ void SurveyWindow::ResetForm(bool reopen)
     if (m_RecordID != -1)
         GetDraft(QStringLiteral("SELECT * FROM DraftParticulars WHERE RecordID = ? AND IsLoading = ?"),
                  {m_RecordID, isLoading() ? 1 : 0}, false);
+}
+
+void SurveyWindow::clearDraftDisplay()
+{
+    ClearTextBoxes();
+    lblHogSag->hide();
+    txtDeflection->clear();
+    fgrdHDT->show();
+    chkInitListCorrection->setChecked(false);
+    chkDailyListCorrection->setChecked(false);
+    chkFinalListCorrection->setChecked(false);
+    // New may come from another tab, which left its own controls on show.
+    chkInitListCorrection->show();
+    chkDailyListCorrection->hide();
+    chkFinalListCorrection->hide();
 }
 
 // Voyages saved meanwhile are listed; the text shown stays.
@@ -339,6 +346,14 @@ bool SurveyWindow::ValidParticulars()
             MsgBox(QString::fromLatin1(check.message), vbExclamation, title());
             return false;
         }
+    // A name that is in no list has no id to store or to look for.
+    const std::pair<const DataCombo*, const char*> named[] = {{dcbShip, "Please select ship name."},
+                                                              {dcbPort, "Please select port name."}};
+    for (const auto& [list, message] : named)
+        if (!list->boundValue().isValid()) {
+            MsgBox(QString::fromLatin1(message), vbExclamation, title());
+            return false;
+        }
     return true;
 }
 
@@ -397,6 +412,7 @@ bool SurveyWindow::eventFilter(QObject* watched, QEvent* event)
         const bool fromList = w == dcbShip || w == dcbVoyageID || w == dcbPort || dcbShip->isAncestorOf(w) ||
                               dcbVoyageID->isAncestorOf(w) || dcbPort->isAncestorOf(w);
         if (fromList || closesOnCtrlF4Anywhere()) {
+            if (!LeaveValidation::acceptFocused(this)) return true;
             // Closed from the event loop, so no control's handler runs on a closed window.
             QTimer::singleShot(0, this, [this] {
                 if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget())) sub->close();

@@ -163,6 +163,8 @@ protected:
     void Form_Load();
     void ResetForm(bool reopen);
     void ClearTextBoxes();
+    // Empties every draft input and result on show and unticks the list corrections (as filling).
+    void clearDraftDisplay();
     // Opens `rows` with `sql` and lists it in `list`; a failure names `source`.
     void openList(DataCombo* list, Recordset& rows, const QString& sql, const QVariantList& params,
                   const QString& listField, const QString& boundColumn, const QString& source);
@@ -283,6 +285,8 @@ protected:
     // Another program changed or deleted the survey since it was read: what was not done.
     static QString changedElsewhereText(const QString& notDone);
     void writeSurveyHeader();
+    // The survey row on file holds another constant than the window would write.
+    bool storedConstantDiffers() const;
     // Opens rsDraftParticulars (closed) on the survey's row of this kind.
     void openSurveyRow();
     // The draft shows results of readings other than its own: Calculate was not pressed since.

@@ -61,6 +61,9 @@ void SurveyWindow::chkListCorrection_Click(qint16 draftType)
             draft.setListCorrected(false);
         }
         UpdateDraftFromForm(draftType);
+        // Readings or a ship changed since Calculate: the means on show are not theirs, and the
+        // next Calculate applies the box.
+        if (!draft.MeansMatchReadings()) return;
         if (draft.Calculate(1) != status::kCalculationFailed) LoadDraft(draftType);
         else ClearReadOnly();
     } catch (const std::exception&) {

@@ -80,6 +80,13 @@ void SurveyWindow::txtGridTextbox_Validate(bool& cancel)
         const QString typed = txtGridTextbox->text().trimmed();
         if (typed == fgrdDeduction->text()) return;
         const qint16 tabType = draftTypeOfTab(currentTab());
+        // A refused value leaves the quantity the cell had, so the next move keeps it too.
+        const auto refuse = [&](const QString& message) {
+            MsgBox(message, vbExclamation, title());
+            txtGridTextbox->setText(fgrdDeduction->text());
+            txtGridTextbox->selectAll();
+            cancel = true;
+        };
         if (typed.isEmpty()) {
             fgrdDeduction->setText(QString());
             if (tabType >= 0) draftOfType(tabType).setToSave(true);
@@ -87,9 +94,7 @@ void SurveyWindow::txtGridTextbox_Validate(bool& cancel)
         }
         const auto value = Decimal::parse(typed);
         if (!value) {
-            MsgBox(QStringLiteral("Invalid quantity.\n\nPlease enter numeric value only."), vbExclamation, title());
-            txtGridTextbox->clear();
-            cancel = true;
+            refuse(QStringLiteral("Invalid quantity.\n\nPlease enter numeric value only."));
             return;
         }
         const Decimal rounded = value->round(deductionDecimals());
@@ -99,9 +104,7 @@ void SurveyWindow::txtGridTextbox_Validate(bool& cancel)
             if (tabType >= 0) draftOfType(tabType).setToSave(true);
             return;
         }
-        MsgBox(QStringLiteral("Invalid value.\n\n") + deductionRangeLine(), vbExclamation, title());
-        txtGridTextbox->clear();
-        cancel = true;
+        refuse(QStringLiteral("Invalid value.\n\n") + deductionRangeLine());
     } catch (const std::exception&) {
         MsgBox(QStringLiteral("frmHullGauge::txtGridTextbox_Validate"), vbOKOnly, title());
     }

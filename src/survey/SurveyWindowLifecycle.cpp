@@ -66,8 +66,15 @@ void SurveyWindow::showFetchedSurvey()
 
     const qint32 initial = m_oInitDraft.GetDraft(m_RecordID);
     if (initial == status::kNoStoredDraft) {
-        // A survey saved with its header only: the row is on file, so saving goes on under it
-        // instead of inserting it again.
+        // A survey saved with its header only: the drafts on show before belong to another
+        // survey, so they become new ones of this one. The row is on file, so saving goes on
+        // under it instead of inserting it again.
+        NewDraft();
+        {
+            const Filling filling(*this);
+            clearDraftDisplay();
+        }
+        m_RecordID = row.value(QStringLiteral("RecordID")).toInt();
         m_HasParticulars = 1;
         m_IsDirty = false;
         return;

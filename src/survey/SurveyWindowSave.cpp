@@ -126,12 +126,14 @@ bool SurveyWindow::ResultsOutOfDate(clsDraft& draft) const
 bool SurveyWindow::ValidAllDrafts()
 {
     for (clsDraft* draft : {&m_oInitDraft, &m_oDailyDraft, &m_oFinalDraft}) {
-        if (!draft->ToSave()) continue;
+        // A changed header may hold another ship, whose figures no draft on show has.
+        const bool outOfDate = ResultsOutOfDate(*draft);
+        if (!draft->ToSave() && !(m_IsDirty && outOfDate)) continue;
         m_oCurDraft = draft;
         QString message;
         if (!ValidDraft()) message = m_ValidationMsg;
         // Its figures would be stored beside readings they were not worked out from.
-        else if (ResultsOutOfDate(*draft)) message = kIncompleteData;
+        else if (outOfDate) message = kIncompleteData;
         if (message.isEmpty()) continue;
         sstHullGauge->setCurrentIndex(tabOfDraftType(draft->DraftType()));
         MsgBox(message, vbExclamation, title());
@@ -148,9 +150,10 @@ bool SurveyWindow::ValidDraft()
         bool fails;
         const char* message;
     } header[] = {
-        {dcbShip->text().isEmpty(), "Please select ship name."},
+        // A name that is in no list has no id to store.
+        {!dcbShip->boundValue().isValid(), "Please select ship name."},
         {dcbVoyageID->text().isEmpty(), "Please enter/select Voyage-ID."},
-        {dcbPort->text().isEmpty(), "Please select port name."},
+        {!dcbPort->boundValue().isValid(), "Please select port name."},
         {txtCargo->text().isEmpty(), "Please enter value for cargo."},
     }, readings[] = {
         {missing(d.SpecificGravity()), "Please enter value for density."},
@@ -219,6 +222,15 @@ QString SurveyWindow::changedElsewhereText(const QString& notDone)
            QStringLiteral("\n\nPlease fetch the survey again.");
 }
 
+bool SurveyWindow::storedConstantDiffers() const
+{
+    const Recordset& row = rsDraftParticulars;
+    if (m_HasParticulars == 0 || !row.isOpen() || row.eof() || row.bof()) return false;
+    const QVariant stored = row.value(QStringLiteral("Constant"));
+    const QVariant written = toDbValue(constantToStore(false));
+    return stored.isNull() != written.isNull() || (!stored.isNull() && stored.toDouble() != written.toDouble());
+}
+
 void SurveyWindow::openSurveyRow()
 {
     rsDraftParticulars.open(QStringLiteral("SELECT * FROM DraftParticulars WHERE RecordID = ? AND IsLoading = ?"), gcnDatabase,
@@ -263,7 +275,8 @@ qint32 SurveyWindow::SaveDraft()
             undo();
             return status::kChangedElsewhere;
         }
-        if (m_IsDirty) {
+        // The survey's constant follows the Initial draft it was worked out from.
+        if (m_IsDirty || (marked[0] && storedConstantDiffers())) {
             headerWritten = true;
             writeSurveyHeader();
         }

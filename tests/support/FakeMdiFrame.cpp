@@ -6,6 +6,7 @@
 #include <QMetaObject>
 #include <QTest>
 
+#include "LeaveValidation.h"
 #include "mdlGlobalDeclarations.h"
 
 namespace hg::test {
@@ -59,6 +60,8 @@ bool FakeMdiFrame::command(const char* member)
     QMdiSubWindow* sub = m_area->activeSubWindow();
     if (!sub || !sub->widget()) return false;
     QWidget* child = sub->widget();
+    // As the main window: the focused field's value is checked first.
+    if (!LeaveValidation::acceptFocused(child)) return true;
     const int index = child->metaObject()->indexOfMethod(QByteArray(member) + "()");
     if (index < 0) return false;
     child->metaObject()->method(index).invoke(child, Qt::DirectConnection);
@@ -68,7 +71,8 @@ bool FakeMdiFrame::command(const char* member)
 
 void FakeMdiFrame::closeActive()
 {
-    m_area->closeActiveSubWindow();
+    QMdiSubWindow* sub = m_area->activeSubWindow();
+    if (sub && LeaveValidation::acceptFocused(sub->widget())) sub->close();
     QApplication::processEvents();
 }
 

@@ -1,6 +1,10 @@
 #include "LeaveValidation.h"
 
+#include <QAbstractButton>
+#include <QApplication>
 #include <QFocusEvent>
+#include <QMouseEvent>
+#include <QTabBar>
 #include <QTimer>
 #include <QWidget>
 
@@ -8,7 +12,10 @@ namespace hg {
 
 namespace {
 int g_running = 0;
-}
+// The control that took the focus from a field whose leave was then refused.
+QPointer<QObject> g_refusedFor;
+
+}  // namespace
 
 LeaveValidation::LeaveValidation(QWidget* field, Handler handler)
     : QObject(field), m_field(field), m_handler(std::move(handler))
@@ -24,20 +31,15 @@ LeaveValidation* LeaveValidation::attach(QWidget* field, Handler handler)
 
 bool LeaveValidation::running() { return g_running > 0; }
 
-bool LeaveValidation::eventFilter(QObject* watched, QEvent* event)
+bool LeaveValidation::check()
 {
-    if (event->type() != QEvent::FocusOut || watched != m_field || g_running > 0)
-        return QObject::eventFilter(watched, event);
-    const auto reason = static_cast<QFocusEvent*>(event)->reason();
-    if (reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason || reason == Qt::MenuBarFocusReason)
-        return QObject::eventFilter(watched, event);
     bool cancel = false;
     ++g_running;
     try {
         m_handler(cancel);
         if (cancel && m_field) {
-            // The focus has already moved; put it back while still guarded, so the control it
-            // went to is not validated for a visit it never had.
+            // The focus may have moved already; put it back while still guarded, so the control
+            // it went to is not validated for a visit it never had.
             m_field->setFocus(Qt::OtherFocusReason);
             QPointer<QWidget> field = m_field;
             QTimer::singleShot(0, field, [field] {
@@ -49,7 +51,61 @@ bool LeaveValidation::eventFilter(QObject* watched, QEvent* event)
         throw;
     }
     --g_running;
+    return !cancel;
+}
+
+bool LeaveValidation::eventFilter(QObject* watched, QEvent* event)
+{
+    if (m_window) return guardTabSwitch(static_cast<QTabBar*>(watched), event);
+    if (event->type() != QEvent::FocusOut || watched != m_field || g_running > 0)
+        return QObject::eventFilter(watched, event);
+    const auto reason = static_cast<QFocusEvent*>(event)->reason();
+    if (reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason || reason == Qt::MenuBarFocusReason)
+        return QObject::eventFilter(watched, event);
+    // The focus widget is already the control the focus is going to.
+    QObject* taker = QApplication::focusWidget();
+    const bool accepted = check();
+    g_refusedFor = accepted ? nullptr : taker;
     return QObject::eventFilter(watched, event);
+}
+
+bool LeaveValidation::acceptFocused(QWidget* window, const QObject* source)
+{
+    if (source && g_refusedFor == source) {
+        g_refusedFor = nullptr;
+        return false;
+    }
+    if (!window || g_running > 0) return true;
+    for (QWidget* w = window->focusWidget(); w; w = w->parentWidget()) {
+        for (LeaveValidation* rule : w->findChildren<LeaveValidation*>(Qt::FindDirectChildrenOnly))
+            if (rule->m_field == w && !rule->m_window) return rule->check();
+        if (w == window) break;
+    }
+    return true;
+}
+
+void LeaveValidation::connectCommand(QAbstractButton* button, QWidget* window, std::function<void()> command)
+{
+    QObject::connect(button, &QAbstractButton::clicked, window,
+                     [button, window = QPointer<QWidget>(window), command = std::move(command)] {
+                         if (window && acceptFocused(window, button)) command();
+                     });
+}
+
+void LeaveValidation::guardTabs(QTabBar* tabs, QWidget* window)
+{
+    auto* guard = new LeaveValidation(tabs, {});
+    guard->m_window = window;
+    tabs->installEventFilter(guard);
+}
+
+bool LeaveValidation::guardTabSwitch(QTabBar* tabs, QEvent* event)
+{
+    if (event->type() != QEvent::MouseButtonPress && event->type() != QEvent::MouseButtonDblClick) return false;
+    const int index = tabs->tabAt(static_cast<QMouseEvent*>(event)->position().toPoint());
+    if (index < 0 || index == tabs->currentIndex() || !tabs->isTabEnabled(index)) return false;
+    // A refused value keeps the tab it belongs to on show.
+    return !acceptFocused(m_window, tabs);
 }
 
 }  // namespace hg
