@@ -7,6 +7,7 @@
 #include <QTabBar>
 #include <QTimer>
 #include <QWidget>
+#include <utility>
 
 namespace hg {
 
@@ -71,7 +72,10 @@ bool LeaveValidation::eventFilter(QObject* watched, QEvent* event)
 
 bool LeaveValidation::acceptFocused(QWidget* window, const QObject* source)
 {
-    if (source && g_refusedFor == source) {
+    // A click on a control that takes no focus gives it to the nearest parent that does.
+    const auto* refusedFor = qobject_cast<const QWidget*>(g_refusedFor.data());
+    const auto* sourceWidget = qobject_cast<const QWidget*>(source);
+    if (source && refusedFor && (source == refusedFor || (sourceWidget && refusedFor->isAncestorOf(sourceWidget)))) {
         g_refusedFor = nullptr;
         return false;
     }
@@ -101,11 +105,14 @@ void LeaveValidation::guardTabs(QTabBar* tabs, QWidget* window)
 
 bool LeaveValidation::guardTabSwitch(QTabBar* tabs, QEvent* event)
 {
+    // The style may select on the release: a press held back holds its release back too.
+    if (event->type() == QEvent::MouseButtonRelease) return std::exchange(m_pressHeld, false);
     if (event->type() != QEvent::MouseButtonPress && event->type() != QEvent::MouseButtonDblClick) return false;
     const int index = tabs->tabAt(static_cast<QMouseEvent*>(event)->position().toPoint());
     if (index < 0 || index == tabs->currentIndex() || !tabs->isTabEnabled(index)) return false;
     // A refused value keeps the tab it belongs to on show.
-    return !acceptFocused(m_window, tabs);
+    m_pressHeld = !acceptFocused(m_window, tabs);
+    return m_pressHeld;
 }
 
 }  // namespace hg

@@ -50,6 +50,7 @@ private:
     bool guardTabSwitch(QTabBar* tabs, QEvent* event);
     QPointer<QWidget> m_field;
     QPointer<QWidget> m_window;  // set for the guard of a tab bar
+    bool m_pressHeld = false;
     Handler m_handler;
 };
 
