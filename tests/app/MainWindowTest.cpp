@@ -2,6 +2,7 @@
 #include <QCloseEvent>
 #include <QDesktopServices>
 #include <QFile>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QMdiSubWindow>
@@ -14,6 +15,7 @@
 #include "AppTestSupport.h"
 #include "ChildOpener.h"
 #include "DataEntryWindows.h"
+#include "LeaveValidation.h"
 #include "MdiFrame.h"
 #include "ScriptedMessages.h"
 #include "TestDatabase.h"
@@ -210,6 +212,39 @@ TEST_F(MainWindow, CommandsReachTheActiveChildByMemberName)
     // Coming back to the survey is a new activation.
     frame->mdiArea()->setActiveSubWindow(subOf(survey));
     EXPECT_EQ(survey->activations, 2);
+}
+
+// The value still in the child's focused field passes its rule before any command reaches the child.
+TEST_F(MainWindow, CommandsWaitForTheFocusedFieldOfTheChildToAcceptItsValue)
+{
+    auto* survey = open<SurveyChild>(QStringLiteral("frmHullGauge"));
+    ASSERT_NE(survey, nullptr);
+    auto* field = new QLineEdit(survey);
+    auto* other = new QLineEdit(survey);
+    int checks = 0;
+    LeaveValidation::attach(field, [&](bool& cancel) {
+        ++checks;
+        cancel = field->text() == QLatin1String("bad");
+    });
+    field->show();
+    other->show();
+    frame->SetMDIToolbar(QStringLiteral("111111111"));
+    field->setFocus();
+    field->setText(QStringLiteral("bad"));
+    clickButton(2);
+    item(QStringLiteral("mnuFile(4)"))->trigger();
+    item(QStringLiteral("mnuFile(12)"))->trigger();
+    item(QStringLiteral("mnuFile(6)"))->trigger();
+    QApplication::processEvents();
+    EXPECT_TRUE(survey->calls.isEmpty());
+    EXPECT_EQ(checks, 4);
+    EXPECT_EQ(frame->ChildCount(), 1);
+    EXPECT_EQ(survey->focusWidget(), field);
+
+    field->setText(QStringLiteral("good"));
+    clickButton(2);
+    EXPECT_EQ(survey->calls, QStringList{"RSave"});
+    EXPECT_EQ(checks, 5);
 }
 
 TEST_F(MainWindow, TheTipWindowGetsNoCommandsAndNothingFails)

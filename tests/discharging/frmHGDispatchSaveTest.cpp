@@ -24,6 +24,30 @@ TEST_F(HGDispatchSave, TheUndeterminedConstantIsStoredAsNinesUntilTheWindowHasOn
     EXPECT_DOUBLE_EQ(db.scalar(constant).toDouble(), 1234);
 }
 
+// The constant is unknown until the final draft, so no net displacement is refused for its sign.
+TEST_F(HGDispatchSave, ADraftOfAnyNetDisplacementIsSaved)
+{
+    open();
+    typeHeader();
+    // An even keel at 7.5 m in water of 1.025: a true displacement of 20600.
+    for (const char* name : {"txtDensity", "txtFwdPort", "txtFwdStbd", "txtMidShipPort", "txtMidshipStbd", "txtAftPort", "txtAftStbd"}) {
+        type(box(name), QString::fromLatin1(name == std::string("txtDensity") ? "1.025" : "7.5"));
+        tab();
+    }
+    QLineEdit* deduction = box("txtGridTextbox");
+    for (const auto& [quantity, net] : {std::pair{"20600", 0.0}, std::pair{"20700", -100.0}, std::pair{"100", 20500.0}}) {
+        SCOPED_TRACE(quantity);
+        type(deduction, QString::fromLatin1(quantity));
+        QTest::keyClick(deduction, Qt::Key_Return);
+        QTest::keyClick(deduction, Qt::Key_Up);
+        calculate();
+        msgs.clear();
+        save();
+        EXPECT_EQ(lastPrompt(), QStringLiteral("Record/s updated successfully."));
+        EXPECT_DOUBLE_EQ(db.scalar(QStringLiteral("SELECT NetDisplacement FROM DraftDetails")).toDouble(), net);
+    }
+}
+
 TEST_F(HGDispatchSave, TheCargoDischargedSinceAnEarlierDraftIsMeasuredFromTheInitialDraft)
 {
     const int id = storeSurvey(2, QStringLiteral("V2"));

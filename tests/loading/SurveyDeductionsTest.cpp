@@ -179,6 +179,29 @@ TYPED_TEST(SurveyDeductionsTest, UpAndDownMoveOneRowOnceTheValueIsAccepted)
     EXPECT_EQ(this->focused(), this->editor());
 }
 
+// A correction refused by its rule leaves the quantity the cell had, to the next move and after.
+TYPED_TEST(SurveyDeductionsTest, ARefusedCorrectionKeepsTheQuantityThatWasThere)
+{
+    this->openWithShip();
+    this->enterGrid();
+    this->typeAndPress(QStringLiteral("250"), Qt::Key_Down);
+    QTest::keyClick(this->editor(), Qt::Key_Up);
+    for (const char* wrong : {"100000", "abc"}) {
+        SCOPED_TRACE(wrong);
+        ASSERT_EQ(this->grid()->row(), 0);
+        this->msgs.clear();
+        this->typeAndPress(QString::fromLatin1(wrong), Qt::Key_Down);
+        EXPECT_EQ(this->msgs.count(), 1);
+        EXPECT_EQ(this->grid()->row(), 0);
+        QTest::keyClick(this->editor(), Qt::Key_Down);
+        EXPECT_EQ(this->msgs.count(), 1);
+        EXPECT_EQ(this->grid()->row(), 1);
+        EXPECT_EQ(this->cell(0), QStringLiteral("250"));
+        QTest::keyClick(this->editor(), Qt::Key_Up);
+        EXPECT_EQ(this->editor()->text(), QStringLiteral("250"));
+    }
+}
+
 TYPED_TEST(SurveyDeductionsTest, AClickOnAnotherRowMovesOnlyWhenTheValueIsAccepted)
 {
     this->openWithShip();

@@ -23,6 +23,9 @@ struct Kind<frmHullGauge> {
     static constexpr bool finalTotalBold = false;
     // A deduction item without a row in a stored draft that has other rows.
     static inline const QString unlistedQuantity = QString();
+    // Calculate's notices for a shown draft without a net displacement: none of its own, only the
+    // constant worked out from it.
+    static inline const QStringList emptyNetNotices = {"Invalid constant value.\n\nPlease check your input values."};
 };
 
 template <>
@@ -34,6 +37,7 @@ struct Kind<frmHGDispatch> {
                                                      "Total Cargo Discharged"};
     static constexpr bool finalTotalBold = true;
     static inline const QString unlistedQuantity = QStringLiteral("0");
+    static inline const QStringList emptyNetNotices = {"Invalid Net Displacement value.\n\nPlease check your input values."};
 };
 
 using DisplayKinds = ::testing::Types<frmHullGauge, frmHGDispatch>;

@@ -120,6 +120,26 @@ TYPED_TEST(CalculateTest, TickingTheBoxBeforeTheFirstCalculationWaitsForCalculat
     this->expectListCorrectionShown();
 }
 
+// A true mean draft of 0 stops the calculation silently, before any displacement.
+TYPED_TEST(CalculateTest, ADraftShownWithoutANetDisplacementIsNoticedByTheDischargingWindow)
+{
+    // A corrected midship draft of -0.5 between 1 forward and 2 aft.
+    this->db.exec(QStringLiteral("INSERT INTO Ship (ShipName, LBP, FwdX, MidX, AftX, LightShip) VALUES ('MV Odd', 1, 0, -1, 0, 5000)"));
+    const int id = this->db.scalar(QStringLiteral("SELECT max(ShipID) FROM Ship")).toInt();
+    for (const double tmd : {7.0, 8.0})
+        this->db.exec(QStringLiteral("INSERT INTO HydrostaticDataTable (ShipID, TMD, Displacement, TPC, MCTC, LCB, LCF, KM, KB) "
+                                     "VALUES (?, ?, 20000, 24, 300, 0, 1, 0, 0)"),
+                      {id, tmd});
+    this->open();
+    this->chooseShip(QStringLiteral("MV Odd"));
+    this->typeDraft({"1.025", {"1", "1", "0.5", "0.5", "2", "2"}});
+    this->msgs.clear();
+    this->pressCalculate();
+    EXPECT_EQ(this->text("txtTrueMeanDraft"), QStringLiteral("0"));
+    EXPECT_EQ(this->cell("fgrdFinalResult", 9, 1), QString());
+    EXPECT_EQ(this->prompts(), Kind<TypeParam>::emptyNetNotices);
+}
+
 TYPED_TEST(CalculateTest, ATrueMeanDraftBeyondTheTableEmptiesEveryResult)
 {
     this->open();
