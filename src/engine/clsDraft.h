@@ -117,6 +117,9 @@ public:
     qint32 DeleteDraft();
     // DeleteDraft's statement alone: the draft is not reset. 1 done; 10000 failed.
     qint32 DeleteStoredRow();
+    // Why the last failed SaveDraft or delete failed, in plain words; empty when it did not, or
+    // when there are none (plainCause).
+    QString lastFailureCause() const { return m_lastFailureCause; }
     // 1 fetched and calculated; 10001 no such draft (reset); 10002 the fetch failed.
     qint32 GetDraft(qint32 RecordID, const QString& DDate = QString(), const QString& DTime = QString());
 
@@ -169,6 +172,7 @@ private:
     Recordset m_rsDraft;                           // the last fetch
     // The stored columns of its row as last read or committed, and as the last SaveDraft wrote them.
     QVariantList m_rowOnFile, m_rowWritten;
+    QString m_lastFailureCause;
 
     // Results.
     OptDecimal m_FwdMean, m_MidMean, m_AftMean, m_ApparentTrim;

@@ -67,15 +67,19 @@ qint32 clsDraft::GetNewDraftID()
 
 qint32 clsDraft::SaveDraft(qint32 RecordID)
 {
+    m_lastFailureCause.clear();
     if (!m_ToSave) return status::kDone;
     try {
         if (!StillOnFile(RecordID)) return status::kChangedElsewhere;
         writeDraftRow(RecordID);
         gcnDatabase.execute(QStringLiteral("DELETE FROM DeductionTrans WHERE DraftID = ?"), {m_DraftID});
         writeDeductions();
-    } catch (const DbError& e) {
-        return e.number() == dberr::kGeneralFailure ? status::kDuplicateDraft : status::kSaveFailed;
-    } catch (const std::exception&) {
+    } catch (const std::exception& e) {
+        // Only the refused unique index is the duplicate date and time; the window tells any
+        // other refusal by its cause.
+        const auto* db = dynamic_cast<const DbError*>(&e);
+        if (db && db->number() == dberr::kGeneralFailure) return status::kDuplicateDraft;
+        m_lastFailureCause = plainCause(e);
         return status::kSaveFailed;
     }
     return status::kDone;
@@ -174,13 +178,15 @@ qint32 clsDraft::DeleteDraft()
 
 qint32 clsDraft::DeleteStoredRow()
 {
+    m_lastFailureCause.clear();
     if (m_DraftMode == 1) {
         try {
             if (m_DraftType == 0)  // the initial draft takes its whole survey with it
                 gcnDatabase.execute(QStringLiteral("DELETE FROM DraftParticulars WHERE RecordID = ?"), {m_RecordID});
             else
                 gcnDatabase.execute(QStringLiteral("DELETE FROM DraftDetails WHERE DraftID = ?"), {m_DraftID});
-        } catch (const std::exception&) {
+        } catch (const std::exception& e) {
+            m_lastFailureCause = plainCause(e);
             return status::kDeleteFailed;
         }
     }

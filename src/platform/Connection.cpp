@@ -143,35 +143,38 @@ QVariant Connection::scalar(const QString& sql, const QVariantList& params)
 void Connection::beginTrans()
 {
     if (m_inTransaction) throw DbError(dberr::kTransaction, QStringLiteral("A transaction is already open."));
-    QSqlDatabase db = database();
-    if (!db.transaction()) throw DbError::fromSql(db.lastError());
+    runTransactionStatement(QStringLiteral("BEGIN"));
     m_inTransaction = true;
 }
 
 void Connection::beginWriteTrans()
 {
     if (m_inTransaction) throw DbError(dberr::kTransaction, QStringLiteral("A transaction is already open."));
-    QSqlQuery q(database());
-    if (!q.exec(QStringLiteral("BEGIN IMMEDIATE"))) throw DbError::fromSql(q.lastError());
+    runTransactionStatement(QStringLiteral("BEGIN IMMEDIATE"));
     m_inTransaction = true;
 }
 
 void Connection::commitTrans()
 {
     if (!m_inTransaction) throw DbError(dberr::kTransaction, QStringLiteral("No transaction is open."));
-    // Run as a statement: the driver's own commit drops SQLite's code (a reader holding the file
-    // is then told apart). A refused commit leaves the transaction open for the rollback.
-    QSqlQuery q(database());
-    if (!q.exec(QStringLiteral("COMMIT"))) throw DbError::fromSql(q.lastError());
+    // A refused commit leaves the transaction open for the rollback.
+    runTransactionStatement(QStringLiteral("COMMIT"));
     m_inTransaction = false;
 }
 
 void Connection::rollbackTrans()
 {
     if (!m_inTransaction) throw DbError(dberr::kTransaction, QStringLiteral("No transaction is open."));
-    QSqlDatabase db = database();
     m_inTransaction = false;
-    if (!db.rollback()) throw DbError::fromSql(db.lastError());
+    runTransactionStatement(QStringLiteral("ROLLBACK"));
+}
+
+void Connection::runTransactionStatement(const QString& sql)
+{
+    // Run as a statement: the driver's own transaction calls drop SQLite's result code, and with
+    // it the cause (a reader holding the file, a full disk).
+    QSqlQuery q(database());
+    if (!q.exec(sql)) throw DbError::fromSql(q.lastError());
 }
 
 }  // namespace hg

@@ -43,6 +43,8 @@ public:
     QSqlDatabase database() const;
 
 private:
+    void runTransactionStatement(const QString& sql);
+
     QString m_name;
     QString m_connectionString;
     bool m_inTransaction = false;

@@ -17,28 +17,45 @@ DbError DbError::fromSql(const QSqlError& error)
     bool ok = false;
     int code = error.nativeErrorCode().toInt(&ok);
     if (!ok) code = -1;
-    const int primary = code & 0xFF;
-    if (primary == 19 /* SQLITE_CONSTRAINT */) {
-        if (code == 787 || text.contains(QLatin1String("FOREIGN KEY"), Qt::CaseInsensitive))
-            return DbError(dberr::kIntegrityViolation, text, code);
-        if (code == 2067 || code == 1555 || text.contains(QLatin1String("UNIQUE"), Qt::CaseInsensitive))
-            return DbError(dberr::kGeneralFailure, text, code);
-        return DbError(dberr::kIntegrityViolation, text, code);
-    }
-    switch (primary) {
-    case 5:  // SQLITE_BUSY
-    case 6:  // SQLITE_LOCKED
-        return DbError(dberr::kBusy, text, code);
-    case 14:  // SQLITE_CANTOPEN
-    case 26:  // SQLITE_NOTADB
-    case 11:  // SQLITE_CORRUPT
-    case 23:  // SQLITE_AUTH
-        return DbError(dberr::kGeneralFailure, text, code);
+    // The driver files a statement refused while it ran under connection errors: the type says
+    // nothing of the cause, the SQLite code does.
+    const qint32 number = numberOfSqliteCode(code, text);
+    if (number == dberr::kCommandError && text.isEmpty())
+        return DbError(number, QStringLiteral("Database command failed"), code);
+    return DbError(number, text, code);
+}
+
+qint32 DbError::numberOfSqliteCode(int sqliteCode, const QString& text)
+{
+    if (sqliteCode < 0) return dberr::kCommandError;
+    switch (sqliteCode) {
+    case 2067:  // SQLITE_CONSTRAINT_UNIQUE
+    case 1555:  // SQLITE_CONSTRAINT_PRIMARYKEY
+        return dberr::kGeneralFailure;
+    case 787:  // SQLITE_CONSTRAINT_FOREIGNKEY
+        return dberr::kIntegrityViolation;
     default:
         break;
     }
-    if (error.type() == QSqlError::ConnectionError) return DbError(dberr::kGeneralFailure, text, code);
-    return DbError(dberr::kCommandError, text.isEmpty() ? QStringLiteral("Database command failed") : text, code);
+    switch (sqliteCode & 0xFF) {
+    case 19:  // SQLITE_CONSTRAINT without its extended code: SQLite's message names the kind
+        return sqliteCode == 19 && text.startsWith(QLatin1String("UNIQUE constraint failed")) ? dberr::kGeneralFailure
+                                                                                              : dberr::kIntegrityViolation;
+    case 5:  // SQLITE_BUSY
+    case 6:  // SQLITE_LOCKED
+        return dberr::kBusy;
+    case 3:   // SQLITE_PERM
+    case 8:   // SQLITE_READONLY
+    case 10:  // SQLITE_IOERR
+    case 11:  // SQLITE_CORRUPT
+    case 13:  // SQLITE_FULL
+    case 14:  // SQLITE_CANTOPEN
+    case 23:  // SQLITE_AUTH
+    case dberr::kSqliteNotADatabase:
+        return dberr::kFileFailure;
+    default:
+        return dberr::kCommandError;
+    }
 }
 
 QString plainCause(const DbError& error) { return plainCauseOfSqliteCode(error.sqliteCode()); }

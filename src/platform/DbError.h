@@ -9,9 +9,12 @@ class QSqlError;
 namespace hg {
 
 // Error numbers of the database layer. The general failure is what the callers test for:
-// a refused unique index, or a database file that cannot be found or opened.
+// a refused unique index, or a database file that cannot be found or opened. A write refused for
+// any other reason must never come back as it, or the windows would report a duplicate.
 namespace dberr {
 constexpr qint32 kGeneralFailure = static_cast<qint32>(0x80004005u);
+// The file would not do it: read-only, no permission, disk full, a disk error, a damaged file.
+constexpr qint32 kFileFailure = static_cast<qint32>(0x8003001Du);
 constexpr qint32 kIntegrityViolation = static_cast<qint32>(0x80040E2Fu);  // a relation refused the change
 constexpr qint32 kCommandError = static_cast<qint32>(0x80040E14u);        // bad statement, missing table
 constexpr qint32 kBusy = static_cast<qint32>(0x80040E31u);                // database locked by another user
@@ -33,8 +36,11 @@ public:
     // The SQLite result code behind the failure; -1 when it did not come from SQLite.
     int sqliteCode() const { return m_sqliteCode; }
 
-    // Maps a Qt SQL error to the layer's numbers.
+    // Maps a Qt SQL error to the layer's numbers by the SQLite result code it carries.
     static DbError fromSql(const QSqlError& error);
+    // The layer's number for an SQLite result code (primary or extended); `text` is what SQLite
+    // said, read only when the extended code was not given.
+    static qint32 numberOfSqliteCode(int sqliteCode, const QString& text = QString());
 
 private:
     qint32 m_number;

@@ -126,7 +126,8 @@ qint32 SurveyWindow::deleteSurveyWithoutInitialDraft()
     try {
         gcnDatabase.execute(QStringLiteral("DELETE FROM DraftParticulars WHERE RecordID = ? AND IsLoading = ?"),
                             {m_RecordID, isLoading() ? 1 : 0});
-    } catch (const std::exception&) {
+    } catch (const std::exception& e) {
+        m_saveFailureCause = plainCause(e);
         return status::kDeleteFailed;
     }
     return status::kDone;
@@ -156,7 +157,10 @@ qint32 SurveyWindow::deleteAsRead(clsDraft& draft)
         // A survey on file without a stored Initial draft goes too, as the question says.
         else if (draft.DraftType() == kInitial && draft.DraftMode() != 1)
             status = deleteSurveyWithoutInitialDraft();
-        if (status == status::kDone) status = draft.DeleteStoredRow();
+        if (status == status::kDone) {
+            status = draft.DeleteStoredRow();
+            if (status == status::kDeleteFailed) m_saveFailureCause = draft.lastFailureCause();
+        }
         if (status == status::kDone) gcnDatabase.commitTrans();
         else gcnDatabase.rollbackTrans();
     } catch (const std::exception& e) {

@@ -1,10 +1,6 @@
 // Saving a survey: the Save command, the checks of the drafts and the one transaction.
-#include <QFileInfo>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QSqlDatabase>
-#include <QSqlError>
-#include <QSqlQuery>
 #include <QTabBar>
 #include <algorithm>
 
@@ -25,7 +21,6 @@ namespace {
 
 const QString kIncompleteData =
     QStringLiteral("Incomplete data...!\n\nPlease enter all the details and press calculate before saving.");
-constexpr int kSqliteReadOnly = 8;
 const QString kContactUs = QStringLiteral("\n\nPlease contact us with the error no. on the titlebar of this dialog box.");
 
 // Counts the survey row of a RecordID and kind that holds exactly the given values; the texts are
@@ -33,44 +28,6 @@ const QString kContactUs = QStringLiteral("\n\nPlease contact us with the error 
 const QString kSurveyRowAsRead =
     QStringLiteral("SELECT count(*) FROM DraftParticulars WHERE RecordID = ? AND IsLoading = ? AND ShipID IS ? AND "
                    "VoyageID IS ? COLLATE BINARY AND PortID IS ? AND Cargo IS ? COLLATE BINARY AND Constant IS ?");
-
-// The SQLite code for why the file would not take a write now, asked of a connection of its own
-// that does not wait; 0 when it would. The refused statement itself may have been a draft's,
-// whose error is not passed on.
-int writeRefusalCode(const QString& file)
-{
-    const QString name = QStringLiteral("hg_write_probe");
-    int refusal = 0;
-    {
-        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
-        db.setDatabaseName(file);
-        db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=0"));
-        if (db.open()) {
-            QSqlQuery q(db);
-            if (q.exec(QStringLiteral("BEGIN IMMEDIATE"))) q.exec(QStringLiteral("ROLLBACK"));
-            else refusal = q.lastError().nativeErrorCode().toInt();
-            q = QSqlQuery();
-            db.close();
-        }
-    }
-    QSqlDatabase::removeDatabase(name);
-    return refusal;
-}
-
-// Plain words on why the database would not take the save, or empty when there are none.
-QString writeRefusalCause(const DbError* error)
-{
-    if (error) {
-        const QString cause = plainCause(*error);
-        if (!cause.isEmpty()) return cause;
-    }
-    const QString file = Connection::dataSourceOf(gcnDatabase.connectionString());
-    if (file.isEmpty()) return QString();
-    const QFileInfo info(file);
-    if (info.exists() && !info.isWritable()) return plainCauseOfSqliteCode(kSqliteReadOnly);
-    const int refusal = writeRefusalCode(file);
-    return refusal != 0 ? plainCauseOfSqliteCode(refusal) : QString();
-}
 
 }  // namespace
 
@@ -285,8 +242,7 @@ qint32 SurveyWindow::SaveDraft()
             if (status == status::kDone) continue;
             undo();
             // A refused date and time or a changed survey has its own message; any other refusal is told why.
-            if (status != status::kDuplicateDraft && status != status::kChangedElsewhere)
-                m_saveFailureCause = writeRefusalCause(nullptr);
+            m_saveFailureCause = draft->lastFailureCause();
             return status;
         }
         gcnDatabase.commitTrans();
@@ -295,7 +251,7 @@ qint32 SurveyWindow::SaveDraft()
         undo();
         // The general failure is the refused duplicate survey, which has its own message.
         if (error && error->number() == dberr::kGeneralFailure) return 10064;
-        m_saveFailureCause = writeRefusalCause(error);
+        m_saveFailureCause = plainCause(e);
         return 10004;
     }
     // Only a committed save turns the drafts and the survey into stored ones.

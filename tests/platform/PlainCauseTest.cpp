@@ -5,6 +5,7 @@
 
 #include "Connection.h"
 #include "DbError.h"
+#include "Recordset.h"
 #include "TestDatabase.h"
 
 using namespace hg;
@@ -15,6 +16,7 @@ namespace {
 const QString kReadOnly = QStringLiteral("The database file is read-only: nothing can be written to it.");
 const QString kBusy = QStringLiteral("The database is busy in another program: close it there, or wait, and try again.");
 const QString kNotOurs = QStringLiteral("The file is not a HullGaugeVex database.");
+const QString kFull = QStringLiteral("The disk that holds the database is full.");
 
 void writeFile(const QString& path, const QByteArray& bytes)
 {
@@ -30,6 +32,8 @@ TEST(PlainCause, NamesWhatStandsBehindARealFailure)
         const char* name;
         std::function<void(TestDatabase&, Connection&, Connection&)> fail;
         QString cause;
+        // Only a refused unique index, and a file that cannot be opened, are the general failure.
+        qint32 number;
     };
     const auto insertPort = [](Connection& c) { c.execute(QStringLiteral("INSERT INTO Port (PortName) VALUES ('P')")); };
     const Case cases[] = {
@@ -39,7 +43,16 @@ TEST(PlainCause, NamesWhatStandsBehindARealFailure)
              c.execute(QStringLiteral("PRAGMA query_only = ON"));
              insertPort(c);
          },
-         kReadOnly},
+         kReadOnly, dberr::kFileFailure},
+        {"disk full",
+         [&](TestDatabase& db, Connection& c, Connection&) {
+             c.open(db.connectionString());
+             Recordset pages;
+             pages.open(QStringLiteral("PRAGMA page_count"), c);
+             c.execute(QStringLiteral("PRAGMA max_page_count = %1").arg(pages.value(0).toInt()));
+             c.execute(QStringLiteral("INSERT INTO Port (PortName, City) VALUES ('P', ?)"), {QString(9000, QLatin1Char('x'))});
+         },
+         kFull, dberr::kFileFailure},
         {"written by another connection",
          [&](TestDatabase& db, Connection& c, Connection& other) {
              other.open(db.connectionString());
@@ -48,26 +61,39 @@ TEST(PlainCause, NamesWhatStandsBehindARealFailure)
              c.open(db.connectionString());
              insertPort(c);
          },
-         kBusy},
+         kBusy, dberr::kBusy},
+        // The driver's own commit would drop the cause.
+        {"commit refused while another program reads",
+         [&](TestDatabase& db, Connection& c, Connection& other) {
+             c.open(db.connectionString());
+             other.open(db.connectionString());
+             other.beginTrans();
+             Recordset read;
+             read.open(QStringLiteral("SELECT * FROM Ship"), other);
+             c.beginTrans();
+             insertPort(c);
+             c.commitTrans();
+         },
+         kBusy, dberr::kBusy},
         {"locked at opening",
          [&](TestDatabase& db, Connection& c, Connection& other) {
              other.open(db.connectionString());
              other.execute(QStringLiteral("BEGIN EXCLUSIVE"));
              c.open(db.connectionString());
          },
-         kBusy},
+         kBusy, dberr::kGeneralFailure},
         {"no database",
          [&](TestDatabase& db, Connection& c, Connection&) {
              writeFile(db.folder() + QStringLiteral("/other.dat"), QByteArray("This is a letter, not a database.\n").repeated(200));
              c.open(Connection::connectionStringFor(db.folder() + QStringLiteral("/other.dat")));
          },
-         kNotOurs},
+         kNotOurs, dberr::kGeneralFailure},
         {"empty file",
          [&](TestDatabase& db, Connection& c, Connection&) {
              writeFile(db.folder() + QStringLiteral("/empty.dat"), QByteArray());
              c.open(Connection::connectionStringFor(db.folder() + QStringLiteral("/empty.dat")));
          },
-         kNotOurs},
+         kNotOurs, dberr::kGeneralFailure},
         // A refused unique index is the window's own situation to word: no cause is added.
         {"unique index",
          [&](TestDatabase& db, Connection& c, Connection&) {
@@ -75,7 +101,7 @@ TEST(PlainCause, NamesWhatStandsBehindARealFailure)
              insertPort(c);
              c.execute(QStringLiteral("INSERT INTO Port (PortID, PortName) VALUES (1, 'Twin')"));
          },
-         QString()},
+         QString(), dberr::kGeneralFailure},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -86,7 +112,7 @@ TEST(PlainCause, NamesWhatStandsBehindARealFailure)
             c.fail(db, mine, other);
         } catch (const DbError& e) {
             thrown = true;
-            if (c.cause.isEmpty()) EXPECT_EQ(e.number(), dberr::kGeneralFailure);
+            EXPECT_EQ(e.number(), c.number);
             EXPECT_EQ(plainCause(e), c.cause);
             const QString expected = c.cause.isEmpty() ? QStringLiteral("Saving failed.")
                                                        : QStringLiteral("Saving failed.\n\n") + c.cause;
@@ -99,6 +125,7 @@ TEST(PlainCause, NamesWhatStandsBehindARealFailure)
         }
         EXPECT_TRUE(thrown);
         if (other.inTransaction()) other.rollbackTrans();
+        if (mine.inTransaction()) mine.rollbackTrans();
     }
 }
 

@@ -1,0 +1,247 @@
+// A database that refuses a write, in every save the survey windows offer: the message says why,
+// never speaks of a duplicate, nothing is stored, everything typed stays, and the same Save goes
+// through once the cause is gone.
+#include <QPlainTextEdit>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <functional>
+
+#include "SurveySaveFixture.h"
+#include "mdlGlobalDeclarations.h"
+
+namespace hg::test {
+namespace {
+
+const QString kReadOnly = QStringLiteral("The database file is read-only: nothing can be written to it.");
+const QString kFull = QStringLiteral("The disk that holds the database is full.");
+const QString kBusy = QStringLiteral("The database is busy in another program: close it there, or wait, and try again.");
+
+enum class Cause { ReadOnly, DiskFull, Busy };
+
+template <class Window>
+class SurveyRefusedWrite : public SurveySaveTest<Window> {
+protected:
+    void TearDown() override
+    {
+        // A case stopped half-way leaves no cause behind.
+        if (m_other.isValid()) lift(Cause::Busy);
+        if (gcnDatabase.isOpen()) {
+            lift(Cause::ReadOnly);
+            lift(Cause::DiskFull);
+        }
+        SurveySaveTest<Window>::TearDown();
+    }
+
+    // Back to no window and no survey.
+    void reset()
+    {
+        if (this->frame.ChildCount() > 0) {
+            this->msgs.answer(vbNo);
+            this->frame.closeActive();
+            QApplication::processEvents();
+        }
+        this->db.exec(QStringLiteral("DELETE FROM DraftParticulars"));
+        QSettings(AppName(), AppName()).clear();
+        this->msgs.clear();
+    }
+
+    // A text longer than a page of the file: saving it must grow the file.
+    static QString longText() { return QStringLiteral("Wheat in bulk, ").repeated(280); }
+
+    void impose(Cause cause)
+    {
+        switch (cause) {
+        case Cause::ReadOnly:
+            gcnDatabase.execute(QStringLiteral("PRAGMA query_only = 1"));
+            break;
+        case Cause::DiskFull: {
+            // The header's cargo where it can be typed, else the draft's remarks.
+            if (this->box("txtCargo")->isEnabled()) {
+                this->type(this->box("txtCargo"), longText());
+                this->tab();
+            } else {
+                this->type(this->template child<QPlainTextEdit>("txtComments"), longText());
+            }
+            // No free page left inside the file either.
+            this->db.exec(QStringLiteral("VACUUM"));
+            Recordset pages;
+            pages.open(QStringLiteral("PRAGMA page_count"), gcnDatabase);
+            gcnDatabase.execute(QStringLiteral("PRAGMA max_page_count = %1").arg(pages.value(0).toInt()));
+            break;
+        }
+        case Cause::Busy: {
+            m_other = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("other_program"));
+            m_other.setDatabaseName(this->db.path());
+            ASSERT_TRUE(m_other.open());
+            QSqlQuery lock(m_other);
+            ASSERT_TRUE(lock.exec(QStringLiteral("BEGIN IMMEDIATE"))) << lock.lastError().text().toStdString();
+            break;
+        }
+        }
+    }
+
+    void lift(Cause cause)
+    {
+        switch (cause) {
+        case Cause::ReadOnly:
+            gcnDatabase.execute(QStringLiteral("PRAGMA query_only = 0"));
+            break;
+        case Cause::DiskFull:
+            gcnDatabase.execute(QStringLiteral("PRAGMA max_page_count = 1073741823"));
+            break;
+        case Cause::Busy:
+            QSqlQuery(m_other).exec(QStringLiteral("ROLLBACK"));
+            m_other.close();
+            m_other = QSqlDatabase();
+            QSqlDatabase::removeDatabase(QStringLiteral("other_program"));
+            break;
+        }
+    }
+
+    // What the file holds of the surveys.
+    QString stored()
+    {
+        return this->db
+            .scalar(QStringLiteral("SELECT (SELECT group_concat(RecordID || '|' || VoyageID || '|' || Cargo, ';') FROM DraftParticulars) "
+                                   "|| '/' || (SELECT group_concat(DraftID || '|' || DraftType || '|' || FwdPortDraft || '|' || "
+                                   "\"DateTime\", ';') FROM DraftDetails)"))
+            .toString();
+    }
+
+    // What the window shows: every box, the comments and the tab.
+    QStringList shown()
+    {
+        QStringList texts;
+        for (QLineEdit* box : this->form->template findChildren<QLineEdit*>())
+            texts << box->objectName() + QLatin1Char('=') + box->text();
+        texts << this->template child<QPlainTextEdit>("txtComments")->toPlainText();
+        texts << QString::number(this->template child<QTabBar>("sstHullGauge")->currentIndex());
+        return texts;
+    }
+
+    void changeFwdPortReading()
+    {
+        this->type(this->box("txtFwdPort"), QStringLiteral("7.2"));
+        this->tab();
+        this->calculate();
+    }
+
+    // Each save the window offers, refused for `cause`; `words` are its plain words.
+    void everySave(Cause cause, const QString& words)
+    {
+        const QString closeTitle = this->kLoading ? QStringLiteral("HullGaugeVex-20101") : QStringLiteral("HullGaugeVex-20100");
+        struct Attempt {
+            const char* name;
+            std::function<void(SurveyRefusedWrite&)> prepare;  // unsaved changes on show
+            std::function<void(SurveyRefusedWrite&)> attempt;  // the save, its question answered Yes
+            QStringList titles;  // the message's title, by where the save failed
+        };
+        const QStringList internal{QStringLiteral("HullGaugeVex10004"), QStringLiteral("HullGaugeVex10003")};
+        const Attempt attempts[] = {
+            {"Save of a new survey", [](SurveyRefusedWrite& t) { t.prepare(); }, [](SurveyRefusedWrite& t) { t.save(); }, internal},
+            {"Save of a changed draft of a stored survey",
+             [](SurveyRefusedWrite& t) {
+                 t.prepare();
+                 t.save();
+                 t.changeFwdPortReading();
+             },
+             [](SurveyRefusedWrite& t) { t.save(); }, internal},
+            {"Save of a changed header alone",
+             [](SurveyRefusedWrite& t) {
+                 t.prepare();
+                 t.save();
+                 t.type(t.box("txtCargo"), QStringLiteral("Maize"));
+                 t.tab();
+             },
+             [](SurveyRefusedWrite& t) { t.save(); }, internal},
+            {"Close answered Yes", [](SurveyRefusedWrite& t) { t.prepare(); },
+             [](SurveyRefusedWrite& t) {
+                 t.msgs.answer(vbYes);
+                 t.frame.closeActive();
+             },
+             {closeTitle}},
+            {"New answered Yes", [](SurveyRefusedWrite& t) { t.prepare(); },
+             [](SurveyRefusedWrite& t) {
+                 t.msgs.answer(vbYes);
+                 ASSERT_TRUE(t.frame.command("RNew"));
+             },
+             internal},
+            {"Daily New answered Yes",
+             [](SurveyRefusedWrite& t) {
+                 t.prepare();
+                 t.save();
+                 t.selectTab(1);
+                 t.typeDateTime(QStringLiteral("05012005"), QStringLiteral("1000"));
+                 t.typeReadings();
+                 t.calculate();
+             },
+             [](SurveyRefusedWrite& t) {
+                 t.msgs.answer(vbYes);
+                 QTest::mouseClick(t.template child<QPushButton>("cmdNewDailyDraft"), Qt::LeftButton);
+             },
+             internal},
+        };
+        for (const Attempt& a : attempts) {
+            SCOPED_TRACE(a.name);
+            this->reset();
+
+            a.prepare(*this);
+            this->impose(cause);
+            const QString before = this->stored();
+            const QStringList typed = this->shown();
+            this->msgs.clear();
+            a.attempt(*this);
+
+            ASSERT_GE(this->msgs.count(), 1);
+            EXPECT_TRUE(a.titles.contains(this->msgs.last().title)) << this->msgs.last().title.toStdString();
+            EXPECT_EQ(this->lastPrompt(), QStringLiteral("An internal error has occured while updating draft/s\n") + words);
+            for (const auto& m : this->msgs.messages()) {
+                EXPECT_FALSE(m.prompt.contains(QStringLiteral("already have a draft"))) << m.prompt.toStdString();
+                EXPECT_FALSE(m.prompt.contains(QStringLiteral("same Date & Time"))) << m.prompt.toStdString();
+            }
+            EXPECT_EQ(this->frame.ChildCount(), 1);
+            EXPECT_EQ(this->shown(), typed);
+            this->lift(cause);
+            EXPECT_EQ(this->stored(), before);
+
+            this->msgs.clear();
+            this->save();
+            EXPECT_EQ(this->lastPrompt(), QStringLiteral("Record/s updated successfully."));
+            EXPECT_NE(this->stored(), before);
+            EXPECT_EQ(this->db.scalar(QStringLiteral("SELECT Cargo FROM DraftParticulars WHERE RecordID = ?"), {this->form->RecordID()})
+                          .toString(),
+                      this->box("txtCargo")->text());
+    }
+    }
+
+    QSqlDatabase m_other;
+};
+TYPED_TEST_SUITE(SurveyRefusedWrite, SurveyKinds);
+
+TYPED_TEST(SurveyRefusedWrite, AReadOnlyFile) { this->everySave(Cause::ReadOnly, kReadOnly); }
+TYPED_TEST(SurveyRefusedWrite, AFullDisk) { this->everySave(Cause::DiskFull, kFull); }
+TYPED_TEST(SurveyRefusedWrite, ADatabaseBusyInAnotherProgram) { this->everySave(Cause::Busy, kBusy); }
+
+TYPED_TEST(SurveyRefusedWrite, ARefusedDeleteSaysWhyAndKeepsTheSurvey)
+{
+    this->prepare();
+    this->save();
+    const QString before = this->stored();
+    this->impose(Cause::ReadOnly);
+    this->msgs.clear();
+    this->msgs.answer(vbYes);
+    ASSERT_TRUE(this->frame.command("RDelete"));
+    EXPECT_EQ(this->msgs.last().title, QStringLiteral("HullGaugeVex-10000"));
+    EXPECT_EQ(this->lastPrompt(), QStringLiteral("An internal error has occured while deleting draft/s\n") + kReadOnly);
+    EXPECT_EQ(this->box("txtCargo")->text(), QStringLiteral("Wheat"));
+    this->lift(Cause::ReadOnly);
+    EXPECT_EQ(this->stored(), before);
+
+    this->msgs.answer(vbYes);
+    ASSERT_TRUE(this->frame.command("RDelete"));
+    EXPECT_EQ(this->lastPrompt(), QStringLiteral("Drafts deleted successfully."));
+    EXPECT_EQ(this->count(QStringLiteral("DraftParticulars")), 0);
+}
+
+}  // namespace
+}  // namespace hg::test
