@@ -2,10 +2,10 @@
 // never speaks of a duplicate, nothing is stored, everything typed stays, and the same Save goes
 // through once the cause is gone.
 #include <QPlainTextEdit>
-#include <QSqlError>
-#include <QSqlQuery>
 #include <functional>
+#include <memory>
 
+#include "OtherProgram.h"
 #include "SurveySaveFixture.h"
 #include "mdlGlobalDeclarations.h"
 
@@ -24,7 +24,7 @@ protected:
     void TearDown() override
     {
         // A case stopped half-way leaves no cause behind.
-        if (m_other.isValid()) lift(Cause::Busy);
+        m_other.reset();
         if (gcnDatabase.isOpen()) {
             lift(Cause::ReadOnly);
             lift(Cause::DiskFull);
@@ -69,14 +69,10 @@ protected:
             gcnDatabase.execute(QStringLiteral("PRAGMA max_page_count = %1").arg(pages.value(0).toInt()));
             break;
         }
-        case Cause::Busy: {
-            m_other = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("other_program"));
-            m_other.setDatabaseName(this->db.path());
-            ASSERT_TRUE(m_other.open());
-            QSqlQuery lock(m_other);
-            ASSERT_TRUE(lock.exec(QStringLiteral("BEGIN IMMEDIATE"))) << lock.lastError().text().toStdString();
+        case Cause::Busy:
+            m_other = std::make_unique<OtherProgram>(this->db.path());
+            ASSERT_EQ(m_other->exec(QStringLiteral("BEGIN IMMEDIATE")), QString());
             break;
-        }
         }
     }
 
@@ -90,10 +86,7 @@ protected:
             gcnDatabase.execute(QStringLiteral("PRAGMA max_page_count = 1073741823"));
             break;
         case Cause::Busy:
-            QSqlQuery(m_other).exec(QStringLiteral("ROLLBACK"));
-            m_other.close();
-            m_other = QSqlDatabase();
-            QSqlDatabase::removeDatabase(QStringLiteral("other_program"));
+            m_other.reset();
             break;
         }
     }
@@ -214,7 +207,7 @@ protected:
     }
     }
 
-    QSqlDatabase m_other;
+    std::unique_ptr<OtherProgram> m_other;
 };
 TYPED_TEST_SUITE(SurveyRefusedWrite, SurveyKinds);
 
