@@ -42,6 +42,19 @@ protected:
         QTest::mouseClick(tabs(), Qt::LeftButton, {}, tabs()->tabRect(index).center());
         QApplication::processEvents();
     }
+    // A save refused for figures that are not those of the inputs: no survey is stored anew.
+    void expectSaveRefused(int surveysOnFile = 0)
+    {
+        this->save();
+        EXPECT_EQ(this->lastPrompt(), kIncomplete);
+        EXPECT_EQ(this->count(QStringLiteral("DraftParticulars")), surveysOnFile);
+    }
+    void calculateAndSave()
+    {
+        this->calculate();
+        this->save();
+        EXPECT_EQ(this->lastPrompt(), kSaved);
+    }
     QVariant stored(const char* sql) { return this->db.scalar(QString::fromLatin1(sql)); }
     void typeAll(const char* reading)
     {
@@ -134,13 +147,9 @@ TYPED_TEST(SurveyOwnFigures, TheListCorrectionBoxNeverMakesFiguresOfOtherReading
     for (int click = 0; click < 2; ++click) {
         SCOPED_TRACE(click == 0 ? "ticked" : "unticked");
         this->tick("chkInitListCorrection");
-        this->save();
-        EXPECT_EQ(this->lastPrompt(), kIncomplete);
-        EXPECT_EQ(this->count(QStringLiteral("DraftParticulars")), 0);
+        this->expectSaveRefused();
     }
-    this->calculate();
-    this->save();
-    ASSERT_EQ(this->lastPrompt(), kSaved);
+    this->calculateAndSave();
     EXPECT_DOUBLE_EQ(this->stored("SELECT FwdPortDraft FROM DraftDetails").toDouble(), 7.3);
     EXPECT_DOUBLE_EQ(this->stored("SELECT NetDisplacement FROM DraftDetails").toDouble(),
                      this->form->oInitDraft().NetDisplacement()->toDouble());
@@ -161,8 +170,7 @@ TYPED_TEST(SurveyOwnFigures, AFailedCalculationLeavesNoFiguresToSaveFromAnotherT
     this->typeDateTime(QStringLiteral("01012030"), QStringLiteral("1000"));
     this->typeReadings();
     this->calculate();
-    this->save();
-    EXPECT_EQ(this->lastPrompt(), kIncomplete);
+    this->expectSaveRefused(1);
     EXPECT_EQ(this->tabs()->currentIndex(), SurveyWindow::kInitialTab);
     EXPECT_EQ(this->count(QStringLiteral("DraftDetails")), 1);
     EXPECT_DOUBLE_EQ(this->stored("SELECT FwdPortDraft FROM DraftDetails").toDouble(), 7.1);
@@ -174,19 +182,14 @@ TYPED_TEST(SurveyOwnFigures, AnotherShipPickedAfterCalculateNeedsCalculateBefore
     this->prepare();
     // Saved at once, the focus still in the list.
     this->retype("dcbShip", QStringLiteral("MV Other"));
-    this->save();
-    EXPECT_EQ(this->lastPrompt(), kIncomplete);
-    EXPECT_EQ(this->count(QStringLiteral("DraftParticulars")), 0);
-    this->calculate();
-    this->save();
-    ASSERT_EQ(this->lastPrompt(), kSaved);
+    this->expectSaveRefused();
+    this->calculateAndSave();
     EXPECT_EQ(this->stored("SELECT ShipID FROM DraftParticulars").toInt(), other);
 
     // A stored survey keeps its ship while its figures are the other ship's.
     this->retype("dcbShip", QStringLiteral("MV Example"));
     this->tab();
-    this->save();
-    EXPECT_EQ(this->lastPrompt(), kIncomplete);
+    this->expectSaveRefused(1);
     EXPECT_EQ(this->tabs()->currentIndex(), SurveyWindow::kInitialTab);
     EXPECT_EQ(this->stored("SELECT ShipID FROM DraftParticulars").toInt(), other);
 }
@@ -197,9 +200,7 @@ TYPED_TEST(SurveyOwnFigures, TheStoredConstantFollowsTheInitialDraftItCameFrom)
     this->save();
     this->type(this->box("txtAftStbd"), QStringLiteral("8.1"));
     this->tab();
-    this->calculate();
-    this->save();
-    ASSERT_EQ(this->lastPrompt(), kSaved);
+    this->calculateAndSave();
     const double expected = this->kLoading ? this->form->Constant()->toDouble() : 99999.9999;
     EXPECT_DOUBLE_EQ(this->stored("SELECT Constant FROM DraftParticulars").toDouble(), expected);
 }

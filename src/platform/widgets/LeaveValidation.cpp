@@ -82,7 +82,10 @@ bool LeaveValidation::acceptFocused(QWidget* window, const QObject* source)
     if (!window || g_running > 0) return true;
     for (QWidget* w = window->focusWidget(); w; w = w->parentWidget()) {
         for (LeaveValidation* rule : w->findChildren<LeaveValidation*>(Qt::FindDirectChildrenOnly))
-            if (rule->m_field == w && !rule->m_window) return rule->check();
+            if (rule->m_field == w && !rule->m_window) {
+                g_refusedFor = nullptr;
+                return rule->check();
+            }
         if (w == window) break;
     }
     return true;
