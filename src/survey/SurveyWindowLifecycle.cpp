@@ -77,6 +77,9 @@ void SurveyWindow::showFetchedSurvey()
         m_RecordID = row.value(QStringLiteral("RecordID")).toInt();
         m_HasParticulars = 1;
         m_IsDirty = false;
+        // The daily lists name this survey's drafts, of which it has none.
+        InitDateDataCombo();
+        InitDateTimedatacombo();
         return;
     }
     if (initial != status::kDone) {

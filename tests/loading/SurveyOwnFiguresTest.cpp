@@ -75,6 +75,7 @@ TYPED_TEST(SurveyOwnFigures, ASurveyFetchedWithOnlyItsHeaderShowsNoDraftOfTheSur
 {
     this->storeSurvey(1, QStringLiteral("V1"));
     this->storeDraft(101, 1, SurveyWindow::kFinal, 200401021000LL, 12000);
+    this->storeDraft(102, 1, SurveyWindow::kDaily, 200401011200LL, 12100);
     this->db.exec(QStringLiteral("INSERT INTO DraftParticulars (RecordID, ShipID, VoyageID, PortID, Cargo, Constant, IsLoading) "
                                  "VALUES (2, ?, 'V2', ?, 'Header only', 1000, ?)"),
                   {this->shipId, this->portId, this->kLoading ? 1 : 0});
@@ -97,12 +98,13 @@ TYPED_TEST(SurveyOwnFigures, ASurveyFetchedWithOnlyItsHeaderShowsNoDraftOfTheSur
     }
     EXPECT_EQ(this->box("txtFwdPort")->text(), QString());
     EXPECT_EQ(this->template child<FlexGrid>("fgrdFinalResult")->textMatrix(9, 1), QString());
+    EXPECT_EQ(this->list("dcbDate")->count(), 0);
 
     // Nothing done now reaches the rows of the survey shown before.
     this->selectTab(SurveyWindow::kFinalTab);
     this->msgs.answer(vbYes);
     ASSERT_TRUE(this->frame.command("RDelete"));
-    EXPECT_EQ(this->stored("SELECT count(*) FROM DraftDetails WHERE RecordID = 1").toInt(), 2);
+    EXPECT_EQ(this->stored("SELECT count(*) FROM DraftDetails WHERE RecordID = 1").toInt(), 3);
 }
 
 TYPED_TEST(SurveyOwnFigures, AShipOrPortNamedInNoListIsRefusedAndNothingIsStored)
