@@ -31,6 +31,9 @@ public:
     ~Recordset();
     Recordset(const Recordset&) = delete;
     Recordset& operator=(const Recordset&) = delete;
+    // Takes over another's rows, so a query can be read before the one on show is given up.
+    Recordset(Recordset&&) = default;
+    Recordset& operator=(Recordset&&) = default;
 
     // Throws DbError; an open recordset must be closed first (kObjectOpen).
     void open(const QString& sql, Connection& connection, const QVariantList& params = {});

@@ -2,6 +2,7 @@
 
 #include "DbError.h"
 #include "MsgBox.h"
+#include "OpeningFailures.h"
 
 namespace hg {
 
@@ -18,7 +19,10 @@ QString sourceFailureText(const std::exception& error, const QString& source)
 
 void ShowSourceFailure(const std::exception& error, const QString& source)
 {
-    MsgBox(sourceFailureText(error, source), vbCritical, QStringLiteral("HullGaugeVex"));
+    const QString text = sourceFailureText(error, source);
+    const QString title = QStringLiteral("HullGaugeVex");
+    if (OpeningFailures::keep(text, vbCritical, title, plainCause(error))) return;
+    MsgBox(text, vbCritical, title);
 }
 
 }  // namespace hg

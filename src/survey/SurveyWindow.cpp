@@ -90,6 +90,8 @@ void SurveyWindow::initialize()
     // The window sees every key before its controls (Enter as Tab, Ctrl+F4).
     qApp->installEventFilter(this);
     Form_Load();
+    // A file locked by another program fails every list alike: it is told once.
+    m_openingFailures.finish();
 }
 
 clsDraft& SurveyWindow::draftOfType(qint16 draftType)

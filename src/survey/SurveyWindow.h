@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "Decimal.h"
+#include "OpeningFailures.h"
 #include "Recordset.h"
 #include "ReportSource.h"
 #include "SurveyFigures.h"
@@ -393,6 +394,8 @@ protected:
     QPushButton* cmdGetDrafts = nullptr;
 
     // ---- members ----
+    // First: the drafts below already read the file while the window opens.
+    OpeningFailures m_openingFailures;
     clsShip m_objShip;
     clsDraft m_oInitDraft;
     clsDraft m_oDailyDraft;

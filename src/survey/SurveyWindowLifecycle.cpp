@@ -6,6 +6,7 @@
 #include "DataCombo.h"
 #include "DbError.h"
 #include "MsgBox.h"
+#include "OpeningFailures.h"
 #include "Settings.h"
 #include "StatusCodes.h"
 #include "SurveyWindow.h"
@@ -29,8 +30,11 @@ void SurveyWindow::NewDraft()
 void SurveyWindow::GetDraft(const QString& sql, const QVariantList& params, bool blnDispMsg)
 {
     try {
+        // Read before the survey on show gives up its row: a refused read leaves it saveable.
+        Recordset found;
+        found.open(sql, gcnDatabase, params);
         if (rsDraftParticulars.isOpen()) rsDraftParticulars.close();
-        rsDraftParticulars.open(sql, gcnDatabase, params);
+        rsDraftParticulars = std::move(found);
         if (rsDraftParticulars.recordCount() > 0) {
             rsDraftParticulars.moveFirst();
             showFetchedSurvey();
@@ -48,8 +52,8 @@ void SurveyWindow::GetDraft(const QString& sql, const QVariantList& params, bool
         dcbVoyageID->setText(voyage);
         dcbPort->setBoundValue(QString::number(port));
         MsgBox(QStringLiteral("No draft exists corresponding to provided ShipID, VoyageID, & PortID"), vbOKOnly, title());
-    } catch (const std::exception&) {
-        MsgBox(QStringLiteral("frmHullGauge::GetDraft"), vbOKOnly, title());
+    } catch (const std::exception& e) {
+        ShowFailureNotice(QStringLiteral("frmHullGauge::GetDraft"), vbOKOnly, title(), plainCause(e));
     }
 }
 
