@@ -64,6 +64,7 @@ protected:
     QString checkAfterReadings(const clsDraft& draft) const override;
     QVariant constantToStore(bool inserting) const override;
     bool resetsDraftsWhenLaterFetchFails() const override { return true; }
+    bool constantFollowsInitialDraft() const override { return false; }
     int deleteQuestionDefault() const override { return vbDefaultButton1; }
     QString closeFailureTitle() const override { return QStringLiteral("HullGaugeVex-20100"); }
     void showCargoSinceEarlierDraft(const OptDecimal& earlierNet, bool initialSelected) override;

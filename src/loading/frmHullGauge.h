@@ -61,6 +61,7 @@ protected:
     QString checkAfterReadings(const clsDraft&) const override { return {}; }
     QVariant constantToStore(bool) const override { return QVariant::fromValue(m_Constant); }
     bool resetsDraftsWhenLaterFetchFails() const override { return false; }
+    bool constantFollowsInitialDraft() const override { return true; }
     int deleteQuestionDefault() const override { return vbDefaultButton2; }
     QString closeFailureTitle() const override { return QStringLiteral("HullGaugeVex-20101"); }
     void showCargoSinceEarlierDraft(const OptDecimal& earlierNet, bool initialSelected) override;

@@ -140,6 +140,8 @@ protected:
     virtual QVariant constantToStore(bool inserting) const = 0;
     // A daily or final draft of a fetched survey that cannot be read empties the three drafts.
     virtual bool resetsDraftsWhenLaterFetchFails() const = 0;
+    // The constant is worked out from the Initial draft, so saving that draft writes it too.
+    virtual bool constantFollowsInitialDraft() const = 0;
     // The default button of the delete questions.
     virtual int deleteQuestionDefault() const = 0;
     // Title of the unexpected-status message when the save offered on closing fails.

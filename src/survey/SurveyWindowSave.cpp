@@ -182,7 +182,7 @@ QString SurveyWindow::changedElsewhereText(const QString& notDone)
 bool SurveyWindow::storedConstantDiffers() const
 {
     const Recordset& row = rsDraftParticulars;
-    if (m_HasParticulars == 0 || !row.isOpen() || row.eof() || row.bof()) return false;
+    if (!constantFollowsInitialDraft() || m_HasParticulars == 0 || !row.isOpen() || row.eof() || row.bof()) return false;
     const QVariant stored = row.value(QStringLiteral("Constant"));
     const QVariant written = toDbValue(constantToStore(false));
     return stored.isNull() != written.isNull() || (!stored.isNull() && stored.toDouble() != written.toDouble());
