@@ -98,7 +98,7 @@ TYPED_TEST(SurveyOwnFigures, ASurveyFetchedWithOnlyItsHeaderShowsNoDraftOfTheSur
     }
     EXPECT_EQ(this->box("txtFwdPort")->text(), QString());
     EXPECT_EQ(this->template child<FlexGrid>("fgrdFinalResult")->textMatrix(9, 1), QString());
-    EXPECT_EQ(this->list("dcbDate")->count(), 0);
+    EXPECT_EQ(this->template child<QComboBox>("cmbDailyDateTime")->count(), 0);
 
     // Nothing done now reaches the rows of the survey shown before.
     this->selectTab(SurveyWindow::kFinalTab);
@@ -135,7 +135,8 @@ TYPED_TEST(SurveyOwnFigures, AShipOrPortNamedInNoListIsRefusedAndNothingIsStored
     this->msgs.clear();
     this->save();
     EXPECT_EQ(this->msgs.count(), 1);
-    EXPECT_NE(this->lastPrompt(), kSaved);
+    EXPECT_EQ(this->lastPrompt(), QStringLiteral("No Hydrostatic Data exists corresponding to the selected ship.\n\n"
+                                                 "Please provide Hydrostatic data for this ship and try again."));
     EXPECT_EQ(this->stored("SELECT ShipID FROM DraftParticulars").toInt(), this->shipId);
 }
 
