@@ -1,7 +1,9 @@
 // Fetching a survey, New, Delete and closing with the offer to save.
 #include <QCheckBox>
+#include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSignalBlocker>
 
 #include "DataCombo.h"
 #include "DbError.h"
@@ -83,7 +85,10 @@ void SurveyWindow::showFetchedSurvey()
         m_IsDirty = false;
         // The daily lists name this survey's drafts, of which it has none.
         InitDateDataCombo();
-        InitDateTimedatacombo();
+        {
+            const QSignalBlocker block(cmbDailyDateTime);
+            cmbDailyDateTime->clear();
+        }
         return;
     }
     if (initial != status::kDone) {
