@@ -54,6 +54,8 @@ protected:
     // The list's click: searches the data control for the list's bound value and shows that row.
     void pickListedRow();
 
+    // The data control the window reads and writes through, on a connection of its own.
+    hg::DataControl& dataControl() { return m_control; }
     void setMask(const QString& mask);
     void setHint(const QString& hint);
     // New mode: Save adds, Delete has nothing picked, and the list shows no pick.

@@ -444,9 +444,10 @@ int frmHDT::RDelete()
         gcnDatabase.execute(QStringLiteral("DELETE FROM HydrostaticDataTable WHERE ShipID = ?"), {CurrentShipID});
         sendMask(QStringLiteral("110000001"));
         if (rsHDT.isOpen()) rsHDT.requery();
-    } catch (const DbError&) {
-        MsgBox(QStringLiteral("An internal error has occured while deleting the Hydrostatic data for the current ship.\n\n"
-                              "Please contact us with the error no. on the titlebar of this dialog box."),
+    } catch (const DbError& e) {
+        MsgBox(withPlainCause(QStringLiteral("An internal error has occured while deleting the Hydrostatic data for the current ship.\n\n"
+                                             "Please contact us with the error no. on the titlebar of this dialog box."),
+                              e),
                vbCritical, QStringLiteral("HullGaugeVex-10019"));
         return 0;
     }

@@ -5,33 +5,18 @@
 #include <functional>
 #include <memory>
 
-#include "OtherProgram.h"
 #include "SurveySaveFixture.h"
+#include "WriteRefusal.h"
 #include "mdlGlobalDeclarations.h"
 
 namespace hg::test {
 namespace {
 
-const QString kReadOnly = QStringLiteral("The database file is read-only: nothing can be written to it.");
-const QString kFull = QStringLiteral("The disk that holds the database is full.");
-const QString kBusy = QStringLiteral("The database is busy in another program: close it there, or wait, and try again.");
-
-enum class Cause { ReadOnly, DiskFull, Busy };
+const QString kReadOnly = kRefusals[0].words;
 
 template <class Window>
 class SurveyRefusedWrite : public SurveySaveTest<Window> {
 protected:
-    void TearDown() override
-    {
-        // A case stopped half-way leaves no cause behind.
-        m_other.reset();
-        if (gcnDatabase.isOpen()) {
-            lift(Cause::ReadOnly);
-            lift(Cause::DiskFull);
-        }
-        SurveySaveTest<Window>::TearDown();
-    }
-
     // Back to no window and no survey.
     void reset()
     {
@@ -48,13 +33,9 @@ protected:
     // A text longer than a page of the file: saving it must grow the file.
     static QString longText() { return QStringLiteral("Wheat in bulk, ").repeated(280); }
 
-    void impose(Cause cause)
+    void impose(Refusal refusal)
     {
-        switch (cause) {
-        case Cause::ReadOnly:
-            gcnDatabase.execute(QStringLiteral("PRAGMA query_only = 1"));
-            break;
-        case Cause::DiskFull: {
+        if (refusal == Refusal::DiskFull) {
             // The header's cargo where it can be typed, else the draft's remarks.
             if (this->box("txtCargo")->isEnabled()) {
                 this->type(this->box("txtCargo"), longText());
@@ -64,32 +45,10 @@ protected:
             }
             // No free page left inside the file either.
             this->db.exec(QStringLiteral("VACUUM"));
-            Recordset pages;
-            pages.open(QStringLiteral("PRAGMA page_count"), gcnDatabase);
-            gcnDatabase.execute(QStringLiteral("PRAGMA max_page_count = %1").arg(pages.value(0).toInt()));
-            break;
         }
-        case Cause::Busy:
-            m_other = std::make_unique<OtherProgram>(this->db.path());
-            ASSERT_EQ(m_other->exec(QStringLiteral("BEGIN IMMEDIATE")), QString());
-            break;
-        }
+        m_refusal = std::make_unique<ImposedRefusal>(refusal, gcnDatabase, this->db.path());
     }
-
-    void lift(Cause cause)
-    {
-        switch (cause) {
-        case Cause::ReadOnly:
-            gcnDatabase.execute(QStringLiteral("PRAGMA query_only = 0"));
-            break;
-        case Cause::DiskFull:
-            gcnDatabase.execute(QStringLiteral("PRAGMA max_page_count = 1073741823"));
-            break;
-        case Cause::Busy:
-            m_other.reset();
-            break;
-        }
-    }
+    void lift() { m_refusal.reset(); }
 
     // What the file holds of the surveys.
     QString stored()
@@ -119,8 +78,8 @@ protected:
         this->calculate();
     }
 
-    // Each save the window offers, refused for `cause`; `words` are its plain words.
-    void everySave(Cause cause, const QString& words)
+    // Each save the window offers, refused for one cause.
+    void everySave(const RefusalCase& refusal)
     {
         const QString closeTitle = this->kLoading ? QStringLiteral("HullGaugeVex-20101") : QStringLiteral("HullGaugeVex-20100");
         struct Attempt {
@@ -179,7 +138,7 @@ protected:
             this->reset();
 
             a.prepare(*this);
-            this->impose(cause);
+            this->impose(refusal.refusal);
             const QString before = this->stored();
             const QStringList typed = this->shown();
             this->msgs.clear();
@@ -187,14 +146,14 @@ protected:
 
             ASSERT_GE(this->msgs.count(), 1);
             EXPECT_TRUE(a.titles.contains(this->msgs.last().title)) << this->msgs.last().title.toStdString();
-            EXPECT_EQ(this->lastPrompt(), QStringLiteral("An internal error has occured while updating draft/s\n") + words);
+            EXPECT_EQ(this->lastPrompt(), QStringLiteral("An internal error has occured while updating draft/s\n") + refusal.words);
             for (const auto& m : this->msgs.messages()) {
                 EXPECT_FALSE(m.prompt.contains(QStringLiteral("already have a draft"))) << m.prompt.toStdString();
                 EXPECT_FALSE(m.prompt.contains(QStringLiteral("same Date & Time"))) << m.prompt.toStdString();
             }
             EXPECT_EQ(this->frame.ChildCount(), 1);
             EXPECT_EQ(this->shown(), typed);
-            this->lift(cause);
+            this->lift();
             EXPECT_EQ(this->stored(), before);
 
             this->msgs.clear();
@@ -207,27 +166,27 @@ protected:
     }
     }
 
-    std::unique_ptr<OtherProgram> m_other;
+    std::unique_ptr<ImposedRefusal> m_refusal;
 };
 TYPED_TEST_SUITE(SurveyRefusedWrite, SurveyKinds);
 
-TYPED_TEST(SurveyRefusedWrite, AReadOnlyFile) { this->everySave(Cause::ReadOnly, kReadOnly); }
-TYPED_TEST(SurveyRefusedWrite, AFullDisk) { this->everySave(Cause::DiskFull, kFull); }
-TYPED_TEST(SurveyRefusedWrite, ADatabaseBusyInAnotherProgram) { this->everySave(Cause::Busy, kBusy); }
+TYPED_TEST(SurveyRefusedWrite, AReadOnlyFile) { this->everySave(kRefusals[0]); }
+TYPED_TEST(SurveyRefusedWrite, AFullDisk) { this->everySave(kRefusals[1]); }
+TYPED_TEST(SurveyRefusedWrite, ADatabaseBusyInAnotherProgram) { this->everySave(kRefusals[2]); }
 
 TYPED_TEST(SurveyRefusedWrite, ARefusedDeleteSaysWhyAndKeepsTheSurvey)
 {
     this->prepare();
     this->save();
     const QString before = this->stored();
-    this->impose(Cause::ReadOnly);
+    this->impose(Refusal::ReadOnly);
     this->msgs.clear();
     this->msgs.answer(vbYes);
     ASSERT_TRUE(this->frame.command("RDelete"));
     EXPECT_EQ(this->msgs.last().title, QStringLiteral("HullGaugeVex-10000"));
     EXPECT_EQ(this->lastPrompt(), QStringLiteral("An internal error has occured while deleting draft/s\n") + kReadOnly);
     EXPECT_EQ(this->box("txtCargo")->text(), QStringLiteral("Wheat"));
-    this->lift(Cause::ReadOnly);
+    this->lift();
     EXPECT_EQ(this->stored(), before);
 
     this->msgs.answer(vbYes);

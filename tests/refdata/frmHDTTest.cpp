@@ -12,6 +12,7 @@
 #include "FakeMdiFrame.h"
 #include "ScriptedMessages.h"
 #include "TestDatabase.h"
+#include "WriteRefusal.h"
 #include "frmHDT.h"
 #include "mdlGlobalDeclarations.h"
 
@@ -694,6 +695,38 @@ TEST_F(HdtWindowTest, CtrlF4InTheShipComboClosesTheWindow)
     EXPECT_EQ(gintOpenChildren, 1);
     EXPECT_TRUE(frame.isToolbarBandVisible());
     EXPECT_EQ(msgs.count(), 0);
+}
+
+// A database that refuses the write: the save and the delete say why and change nothing, and the
+// same commands go through once the cause is gone.
+TEST_F(HdtWindowTest, ARefusedSaveOrDeleteSaysWhyAndGoesThroughOnceTheCauseIsGone)
+{
+    using namespace hg::test;
+    const int ship = db.addWorkedExampleShip();
+    open();
+    const QStringList before = stored(ship);
+    typeRow(kNewRow);
+    for (const RefusalCase& r : kRefusals) {
+        SCOPED_TRACE(r.name);
+        // The save writes the ship's rows again into the room it frees: a full disk refuses it only
+        // when the table grows by a page, which the save tests of the other windows cover.
+        if (r.refusal == hg::test::Refusal::DiskFull) continue;
+        ImposedRefusal refusal(r.refusal, gcnDatabase, db.path());
+        msgs.clear();
+        EXPECT_EQ(window->RSave(), 0);
+        ASSERT_EQ(msgs.count(), 1);
+        EXPECT_EQ(msgs.last().prompt, "A serious error has occured while saving the current record.\n\n" + r.words);
+        msgs.answer(vbYes);
+        EXPECT_EQ(window->RDelete(), 0);
+        EXPECT_EQ(msgs.last().title, "HullGaugeVex-10019");
+        EXPECT_TRUE(msgs.last().prompt.endsWith("\n\n" + r.words)) << msgs.last().prompt.toStdString();
+        refusal.lift();
+        EXPECT_EQ(stored(ship), before);
+        EXPECT_TRUE(window->isDirty());
+        EXPECT_EQ(window->rowCount(), 5);
+    }
+    EXPECT_EQ(window->RSave(), 1);
+    EXPECT_EQ(stored(ship).size(), 5);
 }
 
 }  // namespace

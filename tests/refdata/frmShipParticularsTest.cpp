@@ -2,6 +2,7 @@
 #include <QLabel>
 
 #include "PanelStatusBar.h"
+#include "WriteRefusal.h"
 #include "frmShipParticularsFixture.h"
 
 namespace hg::test {
@@ -285,22 +286,32 @@ TEST_F(ShipParticulars, PickingAnotherShipKeepsAChangeThatCannotBeSaved)
     EXPECT_EQ(shipValue(alpha, QStringLiteral("Flag")).toString(), QStringLiteral("Flag"));
 }
 
-// A database that cannot be written: the notice says so, and what was typed stays.
-TEST_F(ShipParticulars, AReadOnlyDatabaseSaysSoAndKeepsTheTyping)
+// A database that refuses the write: the notice says why, what was typed stays, and the same
+// Save goes through once the cause is gone.
+TEST_F(ShipParticulars, ARefusedWriteSaysWhyAndKeepsTheTyping)
 {
     const int alpha = db.addWorkedExampleShip(QStringLiteral("Alpha"), portA);
     open();
     typeAndLeave("txtLOA", QStringLiteral("131"));
-    gcnDatabase.execute(QStringLiteral("PRAGMA query_only = ON"));
+    for (const test::RefusalCase& r : test::kRefusals) {
+        // Changing a number rewrites the row in place: a full disk does not refuse it.
+        if (r.refusal == test::Refusal::DiskFull) continue;
+        SCOPED_TRACE(r.name);
+        test::ImposedRefusal refusal(r.refusal, gcnDatabase, db.path());
+        msgs.clear();
+        msgs.answer(vbYes);
+        EXPECT_EQ(window->RSave(), 10088);
+        refusal.lift();
+        ASSERT_EQ(msgs.count(), 2);
+        EXPECT_EQ(msgs.last().prompt, kSaveFailed + QStringLiteral("\n\n") + r.words);
+        EXPECT_EQ(msgs.last().title, QStringLiteral("HullGaugeVex-10088"));
+        EXPECT_EQ(box("txtLOA")->text(), QStringLiteral("131"));
+        EXPECT_TRUE(window->IsDirty());
+        EXPECT_EQ(shipValue(alpha, QStringLiteral("LOA")).toDouble(), 128.0);
+    }
     msgs.answer(vbYes);
-    EXPECT_EQ(window->RSave(), 10088);
-    gcnDatabase.execute(QStringLiteral("PRAGMA query_only = OFF"));
-    ASSERT_EQ(msgs.count(), 2);
-    EXPECT_EQ(msgs.last().prompt, kSaveFailed + QStringLiteral("\n\nThe database file is read-only: nothing can be written to it."));
-    EXPECT_EQ(msgs.last().title, QStringLiteral("HullGaugeVex-10088"));
-    EXPECT_EQ(box("txtLOA")->text(), QStringLiteral("131"));
-    EXPECT_TRUE(window->IsDirty());
-    EXPECT_EQ(shipValue(alpha, QStringLiteral("LOA")).toDouble(), 128.0);
+    window->RSave();
+    EXPECT_EQ(shipValue(alpha, QStringLiteral("LOA")).toDouble(), 131.0);
 }
 
 TEST_F(ShipParticulars, BlanksInANumericFieldFailTheSaveAndKeepEveryChange)
