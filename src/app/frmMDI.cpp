@@ -340,8 +340,8 @@ void frmMDI::sendPrint(bool preview) { sendCommand("RPrint(bool)", Q_ARG(bool, p
 
 void frmMDI::closeActiveChild()
 {
-    QMdiSubWindow* sub = m_mdiArea->currentSubWindow();
-    if (sub && LeaveValidation::acceptFocused(sub->widget())) sub->close();
+    // The sub-window's close checks the focused field first.
+    if (QMdiSubWindow* sub = m_mdiArea->currentSubWindow()) sub->close();
 }
 
 void frmMDI::tbrMDI_ButtonClick(const QString& tag)

@@ -414,8 +414,8 @@ bool SurveyWindow::eventFilter(QObject* watched, QEvent* event)
         const bool fromList = w == dcbShip || w == dcbVoyageID || w == dcbPort || dcbShip->isAncestorOf(w) ||
                               dcbVoyageID->isAncestorOf(w) || dcbPort->isAncestorOf(w);
         if (fromList || closesOnCtrlF4Anywhere()) {
-            if (!LeaveValidation::acceptFocused(this)) return true;
-            // Closed from the event loop, so no control's handler runs on a closed window.
+            // Closed from the event loop, so no control's handler runs on a closed window; the
+            // sub-window's close checks the focused field first.
             QTimer::singleShot(0, this, [this] {
                 if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget())) sub->close();
                 else close();

@@ -235,16 +235,20 @@ TEST_F(MainWindow, CommandsWaitForTheFocusedFieldOfTheChildToAcceptItsValue)
     item(QStringLiteral("mnuFile(4)"))->trigger();
     item(QStringLiteral("mnuFile(12)"))->trigger();
     item(QStringLiteral("mnuFile(6)"))->trigger();
+    // The sub-window's own close button and File > Exit close through the same check.
+    frame->mdiArea()->currentSubWindow()->close();
+    item(QStringLiteral("mnuFile(18)"))->trigger();
     QApplication::processEvents();
     EXPECT_TRUE(survey->calls.isEmpty());
-    EXPECT_EQ(checks, 4);
+    EXPECT_EQ(checks, 6);
     EXPECT_EQ(frame->ChildCount(), 1);
+    EXPECT_TRUE(frame->isVisible());
     EXPECT_EQ(survey->focusWidget(), field);
 
     field->setText(QStringLiteral("good"));
     clickButton(2);
     EXPECT_EQ(survey->calls, QStringList{"RSave"});
-    EXPECT_EQ(checks, 5);
+    EXPECT_EQ(checks, 7);
 }
 
 TEST_F(MainWindow, TheTipWindowGetsNoCommandsAndNothingFails)

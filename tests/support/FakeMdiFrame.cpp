@@ -43,6 +43,7 @@ QMdiSubWindow* FakeMdiFrame::open(QWidget* child)
     (void)QTest::qWaitForWindowActive(m_area);
     QMdiSubWindow* sub = m_area->addSubWindow(child);
     sub->setAttribute(Qt::WA_DeleteOnClose);
+    LeaveValidation::guardClose(sub);
     child->show();
     m_area->setActiveSubWindow(sub);
     QApplication::processEvents();
@@ -72,7 +73,7 @@ bool FakeMdiFrame::command(const char* member)
 void FakeMdiFrame::closeActive()
 {
     QMdiSubWindow* sub = m_area->activeSubWindow();
-    if (sub && LeaveValidation::acceptFocused(sub->widget())) sub->close();
+    if (sub) sub->close();
     QApplication::processEvents();
 }
 

@@ -3,6 +3,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QFocusEvent>
+#include <QMdiSubWindow>
 #include <QMouseEvent>
 #include <QTabBar>
 #include <QTimer>
@@ -58,6 +59,7 @@ bool LeaveValidation::check()
 bool LeaveValidation::eventFilter(QObject* watched, QEvent* event)
 {
     if (m_window) return guardTabSwitch(static_cast<QTabBar*>(watched), event);
+    if (m_guardsClose) return guardCloseOf(static_cast<QWidget*>(watched), event);
     if (event->type() != QEvent::FocusOut || watched != m_field || g_running > 0)
         return QObject::eventFilter(watched, event);
     const auto reason = static_cast<QFocusEvent*>(event)->reason();
@@ -82,7 +84,7 @@ bool LeaveValidation::acceptFocused(QWidget* window, const QObject* source)
     if (!window || g_running > 0) return true;
     for (QWidget* w = window->focusWidget(); w; w = w->parentWidget()) {
         for (LeaveValidation* rule : w->findChildren<LeaveValidation*>(Qt::FindDirectChildrenOnly))
-            if (rule->m_field == w && !rule->m_window) {
+            if (rule->m_field == w && rule->m_handler) {
                 g_refusedFor = nullptr;
                 return rule->check();
             }
@@ -116,6 +118,23 @@ bool LeaveValidation::guardTabSwitch(QTabBar* tabs, QEvent* event)
     // A refused value keeps the tab it belongs to on show.
     m_pressHeld = !acceptFocused(m_window, tabs);
     return m_pressHeld;
+}
+
+void LeaveValidation::guardClose(QWidget* frame)
+{
+    auto* guard = new LeaveValidation(frame, {});
+    guard->m_guardsClose = true;
+    frame->installEventFilter(guard);
+}
+
+bool LeaveValidation::guardCloseOf(QWidget* frame, QEvent* event)
+{
+    if (event->type() != QEvent::Close) return false;
+    const auto* sub = qobject_cast<QMdiSubWindow*>(frame);
+    if (!sub || acceptFocused(sub->widget())) return false;
+    // A refused value keeps its window open, with the focus in the field.
+    event->ignore();
+    return true;
 }
 
 }  // namespace hg

@@ -38,6 +38,9 @@ public:
     static void connectCommand(QAbstractButton* button, QWidget* window, std::function<void()> command);
     // A tab picked with the mouse is selected only when acceptFocused passes.
     static void guardTabs(QTabBar* tabs, QWidget* window);
+    // The window in `frame` (an MDI sub-window) closes only when acceptFocused passes, whatever
+    // asks it to: its close button, its system menu, File > Close or Exit.
+    static void guardClose(QWidget* frame);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -48,8 +51,11 @@ private:
     bool check();
     // As the guard of a tab bar: holds a mouse press on another tab until acceptFocused passes.
     bool guardTabSwitch(QTabBar* tabs, QEvent* event);
+    // As the guard of a sub-window: holds its close until acceptFocused passes.
+    bool guardCloseOf(QWidget* frame, QEvent* event);
     QPointer<QWidget> m_field;
     QPointer<QWidget> m_window;  // set for the guard of a tab bar
+    bool m_guardsClose = false;
     bool m_pressHeld = false;
     Handler m_handler;
 };
