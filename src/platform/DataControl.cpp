@@ -38,18 +38,21 @@ void DataControl::refresh()
     const QString table = tableOf(m_recordSource, &isTable);
     const QString sql = isTable ? QStringLiteral("SELECT * FROM \"%1\"").arg(table) : m_recordSource;
     QString key;
+    QStringList stored;
     if (!table.isEmpty()) {
         QSqlQuery q(m_connection.database());
         q.setForwardOnly(true);
         if (q.exec(QStringLiteral("PRAGMA table_info(\"%1\")").arg(table))) {
-            while (q.next())
+            while (q.next()) {
+                stored << q.value(1).toString();
                 if (q.value(5).toInt() == 1) key = q.value(1).toString();
+            }
         }
         q.finish();
     }
     if (m_recordset.isOpen()) m_recordset.close();
     m_recordset.open(sql, m_connection);
-    m_recordset.setWriteBack(key.isEmpty() ? nullptr : &m_connection, table, key);
+    m_recordset.setWriteBack(key.isEmpty() ? nullptr : &m_connection, table, key, stored);
 }
 
 }  // namespace hg

@@ -10,7 +10,8 @@ namespace hg {
 
 // A data control: opens its own connection from a connection string, opens its record source
 // (SQL text or a table name) and writes its recordset's add, update, cancel and delete back to
-// the table.
+// the table. An update or delete reaches only a row whose stored columns still hold what was
+// read; otherwise it throws ChangedElsewhere and writes nothing.
 class DataControl {
 public:
     DataControl();

@@ -6,8 +6,10 @@
 #include <algorithm>
 #include <cmath>
 
+#include "ChangedElsewhere.h"
 #include "Connection.h"
 #include "DbError.h"
+#include "RowAsRead.h"
 
 namespace hg {
 
@@ -466,20 +468,50 @@ void Recordset::deleteCurrent()
     if (m_edit == Edit::Changing) cancelUpdate();
     const int row = rowIndex();
     if (m_writeConnection) {
-        const int key = columnOrThrow(m_keyColumn);
-        m_writeConnection->execute(QStringLiteral("DELETE FROM %1 WHERE %2 = ?").arg(quoted(m_writeTable), quoted(m_keyColumn)),
-                                   {cell(row, key)});
+        columnOrThrow(m_keyColumn);
+        const RowAsRead asRead = storedRowAsRead(&cell(row, 0));
+        if (m_writeConnection->execute(QStringLiteral("DELETE FROM %1 WHERE %2").arg(quoted(m_writeTable), asRead.condition()),
+                                       asRead.values()) != 1)
+            throw ChangedElsewhere();
     }
     m_deleted[static_cast<size_t>(row)] = 1;
     m_view.erase(m_view.begin() + m_pos);
     m_onDeleted = true;
 }
 
-void Recordset::setWriteBack(Connection* connection, const QString& table, const QString& keyColumn)
+void Recordset::setWriteBack(Connection* connection, const QString& table, const QString& keyColumn,
+                             const QStringList& storedColumns)
 {
     m_writeConnection = connection;
     m_writeTable = table;
     m_keyColumn = keyColumn;
+    m_storedColumns = storedColumns;
+}
+
+RowAsRead Recordset::storedRowAsRead(const QVariant* cells) const
+{
+    QStringList columns;
+    QVariantList values;
+    for (int c = 0; c < fieldCount(); ++c) {
+        if (!m_storedColumns.isEmpty() && !m_storedColumns.contains(m_columns.at(c), Qt::CaseInsensitive)) continue;
+        columns << m_columns.at(c);
+        values << cells[c];
+    }
+    return {columns, values};
+}
+
+void Recordset::readBack(int row, const QString& keyExpression, const QVariant& key)
+{
+    QStringList all;
+    for (const QString& c : m_columns) all << quoted(c);
+    QSqlQuery back(m_writeConnection->database());
+    back.setForwardOnly(true);
+    if (back.prepare(QStringLiteral("SELECT %1 FROM %2 WHERE %3 = ?").arg(all.join(QStringLiteral(", ")), quoted(m_writeTable), keyExpression))) {
+        back.bindValue(0, key);
+        if (back.exec() && back.next())
+            for (int c = 0; c < fieldCount(); ++c) cell(row, c) = back.value(c);
+    }
+    back.finish();
 }
 
 void Recordset::writeInsert(int row)
@@ -503,17 +535,8 @@ void Recordset::writeInsert(int row)
     if (!q.exec()) throw DbError::fromSql(q.lastError());
     const QVariant rowid = q.lastInsertId();
     q.finish();
-    // Read the stored row back, so the database's key and defaults show.
-    QStringList all;
-    for (const QString& c : m_columns) all << quoted(c);
-    QSqlQuery back(m_writeConnection->database());
-    back.setForwardOnly(true);
-    if (back.prepare(QStringLiteral("SELECT %1 FROM %2 WHERE rowid = ?").arg(all.join(QStringLiteral(", ")), quoted(m_writeTable)))) {
-        back.bindValue(0, rowid);
-        if (back.exec() && back.next())
-            for (int c = 0; c < fieldCount(); ++c) cell(row, c) = back.value(c);
-    }
-    back.finish();
+    // The database's key and defaults show.
+    readBack(row, QStringLiteral("rowid"), rowid);
 }
 
 void Recordset::writeUpdate(int row)
@@ -527,10 +550,14 @@ void Recordset::writeUpdate(int row)
     }
     if (sets.isEmpty()) return;
     const int key = columnOrThrow(m_keyColumn);
-    values << m_editBackup[static_cast<size_t>(key)];
-    m_writeConnection->execute(QStringLiteral("UPDATE %1 SET %2 WHERE %3 = ?")
-                                   .arg(quoted(m_writeTable), sets.join(QStringLiteral(", ")), quoted(m_keyColumn)),
-                               values);
+    // Only the row as it was read: not one another program has changed or deleted since.
+    const RowAsRead asRead = storedRowAsRead(m_editBackup.data());
+    values << asRead.values();
+    if (m_writeConnection->execute(QStringLiteral("UPDATE %1 SET %2 WHERE %3")
+                                       .arg(quoted(m_writeTable), sets.join(QStringLiteral(", ")), asRead.condition()),
+                                   values) != 1)
+        throw ChangedElsewhere();
+    readBack(row, quoted(m_keyColumn), cell(row, key));
 }
 
 }  // namespace hg

@@ -11,6 +11,7 @@
 namespace hg {
 
 class Connection;
+class RowAsRead;
 
 enum class FindOp { Equal, LessOrEqual, GreaterOrEqual };
 enum class FindStart {
@@ -89,8 +90,11 @@ public:
     void deleteCurrent();
     bool isEditing() const { return m_edit != Edit::None; }
 
-    // Makes update and delete write to `table`, keyed by `keyColumn` (used by DataControl).
-    void setWriteBack(Connection* connection, const QString& table, const QString& keyColumn);
+    // Makes update and delete write to `table`, keyed by `keyColumn` (used by DataControl). They
+    // change the row only while its `storedColumns` (all fields when none) still hold what was
+    // read, and throw ChangedElsewhere otherwise.
+    void setWriteBack(Connection* connection, const QString& table, const QString& keyColumn,
+                      const QStringList& storedColumns = {});
 
 private:
     enum class Edit { None, Adding, Changing };
@@ -102,6 +106,10 @@ private:
     void fetch();
     void writeInsert(int row);
     void writeUpdate(int row);
+    // The stored columns of a row whose cells start at `cells`.
+    RowAsRead storedRowAsRead(const QVariant* cells) const;
+    // Puts the row as stored into the cells of `row`, so defaults and conversions show.
+    void readBack(int row, const QString& keyExpression, const QVariant& key);
     void finishPendingEdit();  // a move ends a pending edit, as update would
     int rowCount() const { return m_columns.empty() ? 0 : static_cast<int>(m_data.size() / m_columns.size()); }
 
@@ -125,6 +133,7 @@ private:
     Connection* m_writeConnection = nullptr;
     QString m_writeTable;
     QString m_keyColumn;
+    QStringList m_storedColumns;
 };
 
 // Compares two database values the way the finds and filters do: numbers by value, texts without

@@ -2,6 +2,7 @@
 
 #include <QCloseEvent>
 
+#include "ChangedElsewhere.h"
 #include "DataList.h"
 #include "DbError.h"
 #include "MdiFrame.h"
@@ -168,14 +169,29 @@ int DataListWindow::writeAndRefill()
     return 1;
 }
 
+QString DataListWindow::showStoredRows(const QString& notDone)
+{
+    try {
+        m_control.recordset().requery();
+        m_list->refill();
+    } catch (const DbError&) {
+        // The list keeps the rows it had; the next write is checked all the same.
+    }
+    leaveEditMode();
+    setMask(m_setup.newMask);
+    return ChangedElsewhere::words(m_setup.pickedRow, notDone, m_setup.pickAgain);
+}
+
 int DataListWindow::saveFailed()
 {
-    const QString cause = plainCauseOfCurrentException();
+    QString cause = plainCauseOfCurrentException();
+    const bool elsewhere = ChangedElsewhere::isCurrent();
     // A refused row is not left pending: the next move would try to write it again.
     try {
         cancelPendingChange();
     } catch (...) {
     }
+    if (elsewhere) cause = showStoredRows(ChangedElsewhere::kNothingSaved);
     MsgBox(withPlainCause(QStringLiteral("A serious error has occured while saving the current record.") + kContactUs, cause),
            vbExclamation + vbOKOnly, QStringLiteral("HullGaugeVex-10016"));
     return 10016;
@@ -201,8 +217,9 @@ int DataListWindow::deletePicked(const QString& nothingPicked, const QString& qu
         rememberShown();
         MsgBox(QStringLiteral("One record has been deleted successfully."), vbExclamation + vbOKOnly, kTitle);
     } catch (...) {
-        MsgBox(withPlainCause(QStringLiteral("A serious error has occured while deleting the current record.") + kContactUs,
-                              plainCauseOfCurrentException()),
+        const QString cause = ChangedElsewhere::isCurrent() ? showStoredRows(ChangedElsewhere::kNothingDeleted)
+                                                            : plainCauseOfCurrentException();
+        MsgBox(withPlainCause(QStringLiteral("A serious error has occured while deleting the current record.") + kContactUs, cause),
                vbExclamation + vbOKOnly, QStringLiteral("HullGaugeVex-10017"));
         return 10017;
     }

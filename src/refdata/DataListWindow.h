@@ -23,6 +23,8 @@ public:
         QString listField;      // what the list shows
         QString sortColumn;     // the order after a deletion
         QString missingRow;     // why a picked row can no longer be written
+        QString pickedRow;      // the picked row, as the user is told of it ("this port")
+        QString pickAgain;      // what to do when another program has changed or deleted it
         // Asked before typed changes would be dropped (another pick, closing); none: not asked.
         QString unsavedQuestion = QString();
     };
@@ -89,6 +91,9 @@ protected:
 private:
     // Moves the recordset to the picked row; throws when it is gone.
     void moveToPicked();
+    // After another program changed or deleted the picked row: the list shows the rows as stored,
+    // nothing is picked, the boxes keep what they hold. The words to tell the user, after `notDone`.
+    QString showStoredRows(const QString& notDone);
     // The boxes as shown from a row, or emptied; what is typed afterwards is a change.
     void rememberShown();
     // Typed changes about to be dropped: saved, dropped or kept as the user answers. False when

@@ -24,7 +24,8 @@ const QString kUpdateHint = QStringLiteral("You can update the Item name and pre
 
 frmDeductionMaster::frmDeductionMaster(QWidget* parent)
     : DataListWindow({kNewMask, QStringLiteral("111111111"), QStringLiteral("ItemID"), QStringLiteral("ItemName"),
-                      QStringLiteral("ItemName"), QStringLiteral("The picked item is no longer in the list.")},
+                      QStringLiteral("ItemName"), QStringLiteral("The picked item is no longer in the list."),
+                      QStringLiteral("this item"), QStringLiteral("Please pick the item in the list again.")},
                      adcDeductionMaster, parent)
 {
     setObjectName(QStringLiteral("frmDeductionMaster"));

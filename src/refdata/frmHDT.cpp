@@ -12,6 +12,7 @@
 #include <QStatusBar>
 #include <QVBoxLayout>
 
+#include "ChangedElsewhere.h"
 #include "DataCombo.h"
 #include "DataGrid.h"
 #include "DbError.h"
@@ -30,6 +31,35 @@ namespace {
 const QString kTitle = QStringLiteral("HullGaugeVex");
 const QString kSaveQuestion = QStringLiteral("Save changes to the Hydrostatic data ?");
 const QString kSaveFailed = QStringLiteral("A serious error has occured while saving the current record.");
+const QString kDeleteFailed = QStringLiteral(
+    "An internal error has occured while deleting the Hydrostatic data for the current ship.\n\n"
+    "Please contact us with the error no. on the titlebar of this dialog box.");
+const QString kTableSql = QStringLiteral("SELECT ShipID, TMD, Displacement, TPC, MCTC, LCB, LCF, KM, KB FROM HydrostaticDataTable "
+                                         "WHERE ShipID = ? ORDER BY TMD");
+
+QString changedElsewhere(const QString& notDone)
+{
+    return ChangedElsewhere::words(QStringLiteral("the Hydrostatic data of this ship"), notDone,
+                                   QStringLiteral("To see it as it is stored, pick another ship and then this one again, or "
+                                                  "open the window again."));
+}
+
+// A failed write leaves nothing of itself; a rollback the database refuses changes nothing more.
+void rollBackQuietly()
+{
+    if (!gcnDatabase.inTransaction()) return;
+    try {
+        gcnDatabase.rollbackTrans();
+    } catch (const DbError&) {
+    }
+}
+
+// The same stored value: a null only matches a null.
+bool sameStored(const QVariant& a, const QVariant& b)
+{
+    if (a.isNull() || b.isNull()) return a.isNull() && b.isNull();
+    return a == b;
+}
 
 QString storedText(const QVariant& v)
 {
@@ -200,9 +230,7 @@ void frmHDT::showEvent(QShowEvent* event)
 void frmHDT::OpenHydrostaticData()
 {
     if (rsHDT.isOpen()) rsHDT.close();
-    rsHDT.open(QStringLiteral("SELECT ShipID, TMD, Displacement, TPC, MCTC, LCB, LCF, KM, KB FROM HydrostaticDataTable "
-                              "WHERE ShipID = ? ORDER BY TMD"),
-               gcnDatabase, {CurrentShipID});
+    rsHDT.open(kTableSql, gcnDatabase, {CurrentShipID});
 }
 
 void frmHDT::OpenShipList()
@@ -346,7 +374,12 @@ int frmHDT::RSave(bool blnDispMsg)
 
     if (!confirmShipStored()) return 0;
     try {
-        gcnDatabase.beginTrans();
+        gcnDatabase.beginWriteTrans();
+        if (!tableAsRead()) {
+            gcnDatabase.rollbackTrans();
+            MsgBox(withPlainCause(kSaveFailed, changedElsewhere(ChangedElsewhere::kNothingSaved)), vbOKOnly + vbExclamation, kTitle);
+            return 0;
+        }
         gcnDatabase.execute(QStringLiteral("DELETE FROM HydrostaticDataTable WHERE ShipID = ?"), {CurrentShipID});
         const QString insert = QStringLiteral("INSERT INTO HydrostaticDataTable (ShipID, TMD, Displacement, TPC, MCTC, "
                                               "LCB, LCF, KM, KB) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)");
@@ -363,12 +396,7 @@ int frmHDT::RSave(bool blnDispMsg)
         }
         gcnDatabase.commitTrans();
     } catch (const std::exception& e) {
-        if (gcnDatabase.inTransaction()) {
-            try {
-                gcnDatabase.rollbackTrans();
-            } catch (const DbError&) {
-            }
-        }
+        rollBackQuietly();
         // The cause in plain words where there is one, else what the database said.
         const QString cause = plainCause(e);
         MsgBox(withPlainCause(kSaveFailed, !cause.isEmpty() ? cause : failureDescription(e)),
@@ -387,6 +415,19 @@ int frmHDT::RSave(bool blnDispMsg)
     if (blnDispMsg)
         MsgBox(QStringLiteral("Hydrostatic Data Table for current ship has been updated successfully."), vbInformation, kTitle);
     return 1;
+}
+
+bool frmHDT::tableAsRead()
+{
+    Recordset stored;
+    stored.open(kTableSql, gcnDatabase, {CurrentShipID});
+    const int rows = rsHDT.isOpen() ? rsHDT.recordCount() : 0;
+    if (stored.recordCount() != rows) return false;
+    if (rows == 0) return true;
+    for (rsHDT.moveFirst(), stored.moveFirst(); !stored.eof(); rsHDT.moveNext(), stored.moveNext())
+        for (int c = 0; c < stored.fieldCount(); ++c)
+            if (!sameStored(stored.value(c), rsHDT.value(c))) return false;
+    return true;
 }
 
 bool frmHDT::confirmShipStored()
@@ -419,6 +460,7 @@ void frmHDT::dropMissingShip()
     ClearEntryRow();
     showEmptyTable();
     CurrentShipID = 0;
+    if (rsHDT.isOpen()) rsHDT.close();
     for (QLineEdit* box : {txtCallSign, txtPortOfRegistry, txtFlag, txtOfficialNo, txtIMONo}) box->clear();
     sendMask(QStringLiteral("110000001"));
     // A ship being picked is shown next, and the list is read again once the combo has done
@@ -440,15 +482,22 @@ int frmHDT::RDelete()
                vbYesNo + vbQuestion + vbDefaultButton2, kTitle) != vbYes)
         return 0;
     try {
+        gcnDatabase.beginWriteTrans();
+        // Rows another program has entered or changed since they were shown here stay.
+        if (!tableAsRead()) {
+            gcnDatabase.rollbackTrans();
+            MsgBox(withPlainCause(kDeleteFailed, changedElsewhere(ChangedElsewhere::kNothingDeleted)), vbCritical,
+                   QStringLiteral("HullGaugeVex-10019"));
+            return 0;
+        }
         // The ship shown, also while the combo holds a text that names no ship.
         gcnDatabase.execute(QStringLiteral("DELETE FROM HydrostaticDataTable WHERE ShipID = ?"), {CurrentShipID});
+        gcnDatabase.commitTrans();
         sendMask(QStringLiteral("110000001"));
         if (rsHDT.isOpen()) rsHDT.requery();
     } catch (const DbError& e) {
-        MsgBox(withPlainCause(QStringLiteral("An internal error has occured while deleting the Hydrostatic data for the current ship.\n\n"
-                                             "Please contact us with the error no. on the titlebar of this dialog box."),
-                              e),
-               vbCritical, QStringLiteral("HullGaugeVex-10019"));
+        rollBackQuietly();
+        MsgBox(withPlainCause(kDeleteFailed, e), vbCritical, QStringLiteral("HullGaugeVex-10019"));
         return 0;
     }
     showEmptyTable();

@@ -68,6 +68,9 @@ private:
     // shows the first ship left.
     bool confirmShipStored();
     void dropMissingShip();
+    // Inside the write transaction: the ship's stored rows are still those the window read. They
+    // are the rows that a save replaces and a delete removes.
+    bool tableAsRead();
 
     // The entry row.
     void InitEntryGrid();

@@ -26,6 +26,7 @@ const QString kTypeHint = QStringLiteral("Type the new Port name and press Enter
 frmPortMaster::frmPortMaster(QWidget* parent)
     : DataListWindow({kNewMask, QStringLiteral("111001111"), QStringLiteral("PortID"), QStringLiteral("PortName"),
                       QStringLiteral("PortName"), QStringLiteral("The picked port is no longer in the list."),
+                      QStringLiteral("this port"), QStringLiteral("Please pick the port in the list again."),
                       QStringLiteral("Save changes to the current port ?")},
                      adcPort, parent)
 {

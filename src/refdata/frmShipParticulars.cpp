@@ -6,6 +6,7 @@
 #include <QLineEdit>
 #include <QShowEvent>
 
+#include "ChangedElsewhere.h"
 #include "DataCombo.h"
 #include "DbError.h"
 #include "EnterAsTab.h"
@@ -24,6 +25,8 @@ const QString kTitle = QStringLiteral("HullGaugeVex");
 const QString kContactUs = QStringLiteral("Please contact us with the error no. on the titlebar of this dialog box.");
 const QString kSaveFailed = QStringLiteral("A serious error has occured while saving the current record.");
 const QString kDeleteFailed = QStringLiteral("A serious error has occured while deleting the current record.");
+const QString kThisShip = QStringLiteral("this ship");
+const QString kPickAgain = QStringLiteral("Please pick the ship in the list again.");
 
 // Masks: record mode at opening; record mode after a pick, a save or a discarded edit; new mode.
 const QString kMaskOpened = QStringLiteral("111001111");
@@ -126,6 +129,7 @@ void frmShipParticulars::FillShipNames()
 
 void frmShipParticulars::ShowShipRecord()
 {
+    m_shownRow = RowAsRead::currentRowOf(rsShip);
     // A null column shows as an empty field.
     cmbShipName->setEditText(rsShip.text(QStringLiteral("ShipName")));
     txtCallSign->setText(rsShip.text(QStringLiteral("CallSign")));
@@ -305,15 +309,18 @@ int frmShipParticulars::Save()
                                      numberOf(txtIMONo), txtFlag->text(), numberOf(txtGrossTonnage),
                                      numberOf(txtNetTonnage), numberOf(txtSummerDraft), numberOf(txtSummerDeadweight)};
         if (update) {
-            const QVariant shipId = rsShip.value(QStringLiteral("ShipID"));
             QString assignments = kColumns;
             assignments.replace(QStringLiteral(","), QStringLiteral(" = ?,"));
-            QVariantList params = values;
-            params.push_back(shipId);
-            // A ship deleted meanwhile is no saved ship.
-            if (gcnDatabase.execute(QStringLiteral("UPDATE Ship SET %1 = ? WHERE ShipID = ?").arg(assignments), params) != 1)
+            const QVariantList params = QVariantList(values) << m_shownRow.values();
+            // A ship another program has changed or deleted meanwhile is not written over.
+            if (m_shownRow.isEmpty() ||
+                gcnDatabase.execute(QStringLiteral("UPDATE Ship SET %1 = ? WHERE %2").arg(assignments, m_shownRow.condition()),
+                                    params) != 1) {
+                m_saveFailure = ChangedElsewhere::words(kThisShip, ChangedElsewhere::kNothingSaved, kPickAgain);
+                showStoredShips();
                 return 10088;
-            m_savedShipId = shipId;
+            }
+            m_savedShipId = m_shownRow.value(QStringLiteral("ShipID"));
         } else {
             QStringList marks;
             for (int i = 0; i < values.size(); ++i) marks << QStringLiteral("?");
@@ -339,8 +346,24 @@ int frmShipParticulars::saveAndRelist()
     rsShip.requery();
     FillShipNames();
     // By its ShipID, not its name: another ship may bear the same name.
-    locateShip(m_savedShipId);
+    m_shownRow = locateShip(m_savedShipId) ? RowAsRead::currentRowOf(rsShip) : RowAsRead();
     return 1;
+}
+
+void frmShipParticulars::showStoredShips()
+{
+    const QString typed = cmbShipName->currentText();
+    try {
+        rsShip.requery();
+        FillShipNames();
+        // The ship shown stays the current row while it is stored.
+        const QVariant shown = m_shownRow.value(QStringLiteral("ShipID"));
+        if (shown.isValid()) rsShip.find(QStringLiteral("ShipID"), FindOp::Equal, shown, FindStart::First);
+    } catch (const DbError&) {
+        // The list keeps the ships it had; the next write is checked all the same.
+    }
+    const QSignalBlocker block(cmbShipName);
+    cmbShipName->setEditText(typed);
 }
 
 int frmShipParticulars::RSave()
@@ -424,8 +447,17 @@ int frmShipParticulars::RDelete()
                                   "corresponding to it.\n\nAre you sure to delete the current ship ?"),
                    vbYesNo + vbQuestion + vbDefaultButton2, kTitle) != vbYes)
             return 0;
-        // Its hydrostatic rows and surveys go with it through the relations.
-        gcnDatabase.execute(QStringLiteral("DELETE FROM Ship WHERE ShipID = ?"), {rsShip.value(QStringLiteral("ShipID"))});
+        if (m_shownRow.isEmpty())
+            throw DbError(dberr::kNoCurrentRecord, QStringLiteral("Either BOF or EOF is True, or the current record has been deleted."));
+        // Its hydrostatic rows and surveys go with it through the relations. A ship another program
+        // has changed or deleted meanwhile stays.
+        if (gcnDatabase.execute(QStringLiteral("DELETE FROM Ship WHERE %1").arg(m_shownRow.condition()), m_shownRow.values()) != 1) {
+            MsgBox(withPlainCause(kDeleteFailed + QStringLiteral("\n\n") + kContactUs,
+                                  ChangedElsewhere::words(kThisShip, ChangedElsewhere::kNothingDeleted, kPickAgain)),
+                   vbExclamation, QStringLiteral("HullGaugeVex-10008"));
+            showStoredShips();
+            return 10008;
+        }
         rsShip.requery();
         m_isFilling = true;
         if (rsShip.recordCount() > 0) {

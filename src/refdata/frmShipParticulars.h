@@ -6,6 +6,7 @@
 
 #include "Decimal.h"
 #include "Recordset.h"
+#include "RowAsRead.h"
 
 class QComboBox;
 class QLineEdit;
@@ -85,6 +86,9 @@ private:
     void saveFailedNotice(const QString& title, const QString& cause);
     // Save, then the list again with the saved ship as the current row; on 10088 its notice is shown.
     int saveAndRelist();
+    // After another program changed or deleted the ship shown: the list shows the ships as
+    // stored, the fields keep what they hold.
+    void showStoredShips();
 
     void validateField(const NumericRule& rule, bool& cancel);
     void initValidation();
@@ -136,6 +140,9 @@ private:
     QString m_validationMsg;
     QString m_toolbarMask;
     QVariant m_savedShipId;  // ShipID of the row the last Save wrote
+    // The ship row as it was read when shown or saved: Save and Delete change only that row, and
+    // only while it is stored so.
+    RowAsRead m_shownRow;
     QList<NumericRule> m_rules;  // in the order ValidateAllFields runs them
 };
 

@@ -1,0 +1,39 @@
+#include "RowAsRead.h"
+
+#include "Recordset.h"
+
+namespace hg {
+
+RowAsRead::RowAsRead(QStringList columns, QVariantList values) : m_columns(std::move(columns)), m_values(std::move(values)) {}
+
+RowAsRead RowAsRead::currentRowOf(const Recordset& rs)
+{
+    if (!rs.isOpen() || rs.eof() || rs.bof()) return {};
+    QStringList columns;
+    QVariantList values;
+    for (int c = 0; c < rs.fieldCount(); ++c) {
+        columns << rs.fieldName(c);
+        values << rs.value(c);
+    }
+    return {columns, values};
+}
+
+QVariant RowAsRead::value(const QString& column) const
+{
+    for (int c = 0; c < m_columns.size(); ++c)
+        if (QString::compare(m_columns.at(c), column, Qt::CaseInsensitive) == 0) return m_values.at(c);
+    return {};
+}
+
+QString RowAsRead::condition() const
+{
+    QStringList terms;
+    for (QString column : m_columns) {
+        column.replace(QLatin1Char('"'), QStringLiteral("\"\""));
+        // IS: a null read matches only a null stored.
+        terms << QStringLiteral("\"%1\" IS ? COLLATE BINARY").arg(column);
+    }
+    return terms.join(QStringLiteral(" AND "));
+}
+
+}  // namespace hg

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <QVariantList>
+
+namespace hg {
+
+class Recordset;
+
+// The stored columns of a row as they were read. An UPDATE or DELETE restricted by them changes
+// the row only while no other program has changed or deleted it since.
+class RowAsRead {
+public:
+    RowAsRead() = default;
+    RowAsRead(QStringList columns, QVariantList values);
+    // Every field of the recordset's current row; none when it has no current row.
+    static RowAsRead currentRowOf(const Recordset& rs);
+
+    bool isEmpty() const { return m_columns.isEmpty(); }
+    QVariant value(const QString& column) const;
+    // "column IS ? AND ...", texts compared exactly although the columns ignore case; the
+    // values to bind follow in values().
+    QString condition() const;
+    const QVariantList& values() const { return m_values; }
+
+private:
+    QStringList m_columns;
+    QVariantList m_values;
+};
+
+}  // namespace hg
