@@ -6,6 +6,7 @@
 #include <QSqlQuery>
 #include <QTemporaryDir>
 
+#include "ChangedElsewhere.h"
 #include "Connection.h"
 #include "DataControl.h"
 #include "DbError.h"
@@ -386,4 +387,53 @@ TEST(DataControl, WritesAddUpdateCancelAndDeleteBack)
     items.setRecordSource(QStringLiteral("DeductionMaster"));
     items.refresh();
     EXPECT_EQ(items.recordset().recordCount(), 8);
+}
+
+// Another program's change since the read, even of case only, or its deletion: the update or
+// delete writes nothing and says so. Columns of the record source that the table does not hold
+// are no part of the row as read.
+TEST(DataControl, WritesBackOnlyTheRowAsRead)
+{
+    TestDatabase db;
+    const int port = db.addPort(QStringLiteral("Kandla"), QStringLiteral("Gandhidham"), QStringLiteral("India"));
+    const auto stored = [&](const char* column) {
+        return db.scalar(QStringLiteral("SELECT %1 FROM Port WHERE PortID = ?").arg(QLatin1String(column)), {port});
+    };
+    for (const char* other : {"UPDATE Port SET City = 'GANDHIDHAM'", "DELETE FROM Port"}) {
+        for (const bool deleting : {false, true}) {
+            SCOPED_TRACE(std::string(other) + (deleting ? ", delete" : ", update"));
+            db.exec(QStringLiteral("DELETE FROM Port"));
+            db.exec(QStringLiteral("INSERT INTO Port VALUES (?, 'Kandla', 'Gandhidham', 'India')"), {port});
+            DataControl adc;
+            adc.setConnectionString(db.connectionString());
+            adc.setRecordSource(QStringLiteral("SELECT *, PortName || ', ' || Country AS Label FROM Port"));
+            adc.refresh();
+            Recordset& rs = adc.recordset();
+            db.exec(QString::fromLatin1(other));
+            const QVariant city = stored("City");
+            if (deleting) {
+                EXPECT_THROW(rs.deleteCurrent(), ChangedElsewhere);
+                EXPECT_EQ(rs.recordCount(), 1);
+            } else {
+                rs.setValue(QStringLiteral("Country"), QStringLiteral("Bharat"));
+                EXPECT_THROW(rs.update(), ChangedElsewhere);
+                rs.cancelUpdate();
+            }
+            EXPECT_EQ(stored("City"), city);
+            EXPECT_NE(stored("Country").toString(), QStringLiteral("Bharat"));
+
+            // Read again, the same write goes through.
+            rs.requery();
+            if (rs.recordCount() == 0) continue;
+            if (deleting) {
+                rs.deleteCurrent();
+                EXPECT_FALSE(stored("PortID").isValid());
+            } else {
+                rs.setValue(QStringLiteral("Country"), QStringLiteral("Bharat"));
+                rs.update();
+                EXPECT_EQ(stored("Country").toString(), QStringLiteral("Bharat"));
+                EXPECT_EQ(stored("City").toString(), QStringLiteral("GANDHIDHAM"));
+            }
+        }
+    }
 }
