@@ -313,6 +313,10 @@ protected:
     void showFetchedSurvey();
     // The survey row of the file shown in the header (saved or fetched), also without its drafts.
     bool holdsSurveyRow() const;
+    // A stored draft was read under the survey on show.
+    bool underThisSurvey(const clsDraft& draft) const;
+    // A fetch that read the survey's row but not all of its drafts holds no row as read.
+    void forgetSurveyRow();
     // Deletes a survey row whose Initial draft was never stored; 1 or 10000.
     qint32 deleteSurveyWithoutInitialDraft();
     // Deletes a stored draft (the whole survey for the Initial draft) in one transaction, when the

@@ -92,6 +92,7 @@ void SurveyWindow::showFetchedSurvey()
         return;
     }
     if (initial != status::kDone) {
+        forgetSurveyRow();
         MsgBox(QStringLiteral("An internal error has occured."), vbOKOnly, title());
         return;
     }
@@ -99,6 +100,7 @@ void SurveyWindow::showFetchedSurvey()
         const qint32 status = later->GetDraft(m_RecordID);
         if (status == status::kDone || status == status::kNoStoredDraft) continue;
         if (resetsDraftsWhenLaterFetchFails()) NewDraft();
+        forgetSurveyRow();
         return;
     }
     sendMask(QStringLiteral("111111111"));
@@ -122,6 +124,13 @@ void SurveyWindow::RNew()
     ResetForm(false);
     selectTabFilling(kInitialTab);
     dcbShip->setFocus(Qt::OtherFocusReason);
+}
+
+void SurveyWindow::forgetSurveyRow()
+{
+    // The header on show is of one survey, the drafts partly of another: no save or delete may
+    // go on as if this survey had been read, until a fetch goes through.
+    rsDraftParticulars.close();
 }
 
 bool SurveyWindow::holdsSurveyRow() const
@@ -157,12 +166,13 @@ qint32 SurveyWindow::deleteAsRead(clsDraft& draft)
     qint32 status = status::kDone;
     try {
         gcnDatabase.beginWriteTrans();
-        // Under the write lock: only the survey and drafts this window read are deleted (the
-        // Initial draft takes the whole survey).
-        bool asRead = !surveyOnFile || surveyRowAsRead();
+        // Under the write lock: only the survey and drafts this window read are deleted, and a
+        // stored draft only under the survey row it read. The Initial draft takes the whole
+        // survey, so an Initial or Final draft this window never read must not be on file.
+        bool asRead = surveyOnFile && surveyRowAsRead();
         for (clsDraft* shown : {&m_oInitDraft, &m_oDailyDraft, &m_oFinalDraft}) {
             const bool deleted = shown == &draft || draft.DraftType() == kInitial;
-            if (asRead && deleted && shown->DraftMode() == 1) asRead = shown->StillOnFile(m_RecordID);
+            if (asRead && deleted) asRead = underThisSurvey(*shown) && shown->StillOnFile(m_RecordID);
         }
         if (!asRead)
             status = status::kChangedElsewhere;

@@ -173,6 +173,12 @@ bool SurveyWindow::surveyRowAsRead() const
     return gcnDatabase.scalar(kSurveyRowAsRead, params).toInt() == 1;
 }
 
+bool SurveyWindow::underThisSurvey(const clsDraft& draft) const
+{
+    // A fetch that stopped halfway leaves drafts of the survey shown before.
+    return draft.DraftMode() == 0 || draft.RecordID() == m_RecordID;
+}
+
 QString SurveyWindow::changedElsewhereText(const QString& notDone)
 {
     return QStringLiteral("Another program has changed or deleted this survey since it was opened here. ") + notDone +
@@ -238,6 +244,10 @@ qint32 SurveyWindow::SaveDraft()
             writeSurveyHeader();
         }
         for (clsDraft* draft : drafts) {
+            if (draft->ToSave() && !underThisSurvey(*draft)) {
+                undo();
+                return status::kChangedElsewhere;
+            }
             const qint32 status = draft->SaveDraft(m_RecordID);
             if (status == status::kDone) continue;
             undo();

@@ -67,6 +67,15 @@ protected:
         QApplication::processEvents();
     }
 
+    void retypeVoyage(const QString& voyage)
+    {
+        auto* list = this->template child<DataCombo>("dcbVoyageID");
+        list->setFocus(Qt::MouseFocusReason);
+        list->lineEdit()->selectAll();
+        QTest::keyClicks(list, voyage);
+        this->tab();
+    }
+
     void typeReading(const char* box, const QString& value)
     {
         this->type(this->box(box), value);
@@ -246,6 +255,100 @@ TYPED_TEST(SurveyTwoPrograms, DeleteLeavesASurveyChangedElsewhere)
     ASSERT_TRUE(this->frame.command("RDelete"));
     EXPECT_EQ(this->lastPrompt(), QStringLiteral("Drafts deleted successfully."));
     EXPECT_EQ(this->count(QStringLiteral("DraftParticulars")), 0);
+}
+
+// Deleting the Initial draft takes the whole survey: a Final draft the other copy added since,
+// which this window never showed, is not deleted with it.
+TYPED_TEST(SurveyTwoPrograms, DeleteOfTheSurveyLeavesAFinalDraftAddedElsewhere)
+{
+    this->saveSurvey();
+    this->storeDraft(50, 1, 1, 200501011300LL, 12000);
+    const QString before = this->onFile();
+    this->msgs.answer(vbYes);
+    ASSERT_TRUE(this->frame.command("RDelete"));
+    EXPECT_EQ(this->lastPrompt(), kNotDeleted);
+    EXPECT_EQ(this->onFile(), before);
+    EXPECT_EQ(this->form->oInitDraft().DraftMode(), 1);
+
+    // Fetched, the Final draft is on show and the survey goes as the question says.
+    this->fetch();
+    this->msgs.clear();
+    this->msgs.answer(vbYes);
+    ASSERT_TRUE(this->frame.command("RDelete"));
+    EXPECT_EQ(this->lastPrompt(), QStringLiteral("Drafts deleted successfully."));
+    EXPECT_EQ(this->count(QStringLiteral("DraftDetails")), 0);
+}
+
+// A fetch that reads the survey's row but not its drafts leaves the header of one survey over
+// the drafts of another: neither a save nor Delete reaches a row of either survey until a
+// fetch goes through.
+TYPED_TEST(SurveyTwoPrograms, AFetchThatCouldNotReadTheDraftsLetsNothingBeSavedOrDeleted)
+{
+    this->saveSurvey();
+    this->storeSurvey(2, QStringLiteral("V2"));
+    OtherProgram other(this->db.path());
+    // The drafts cannot be read while the survey rows can.
+    ASSERT_EQ(other.exec(QStringLiteral("ALTER TABLE DraftDetails RENAME TO Elsewhere")), QString());
+    this->retypeVoyage(QStringLiteral("V2"));
+    this->fetch();
+    EXPECT_EQ(this->lastPrompt(), QStringLiteral("An internal error has occured."));
+    ASSERT_EQ(other.exec(QStringLiteral("ALTER TABLE Elsewhere RENAME TO DraftDetails")), QString());
+    const QString before = this->onFile();
+
+    this->msgs.clear();
+    this->save();
+    for (const auto& m : this->msgs.messages()) EXPECT_NE(m.prompt, kSaved);
+    EXPECT_EQ(this->onFile(), before);
+    this->msgs.clear();
+    this->msgs.answer(vbYes);
+    ASSERT_TRUE(this->frame.command("RDelete"));
+    EXPECT_EQ(this->lastPrompt(), kNotDeleted);
+    EXPECT_EQ(this->onFile(), before);
+
+    this->fetch();
+    EXPECT_EQ(this->form->RecordID(), 2);
+    this->msgs.clear();
+    this->msgs.answer(vbYes);
+    ASSERT_TRUE(this->frame.command("RDelete"));
+    EXPECT_EQ(this->lastPrompt(), QStringLiteral("Drafts deleted successfully."));
+    EXPECT_EQ(this->db.scalar(QStringLiteral("SELECT group_concat(RecordID) FROM DraftParticulars")).toString(), QStringLiteral("1"));
+    EXPECT_EQ(this->db.scalar(QStringLiteral("SELECT group_concat(DraftID) FROM DraftDetails")).toString(), QStringLiteral("1"));
+}
+
+// A survey fetched into a new window whose daily draft cannot be read (a damaged row): its
+// Initial draft on show is not written under another survey, nor deleted with its survey.
+TYPED_TEST(SurveyTwoPrograms, ADraftOfASurveyFetchedInPartStaysWithItsSurvey)
+{
+    this->storeSurvey(2, QStringLiteral("V2"));
+    this->storeDraft(201, 2, 2, 200401021000LL, 12000);
+    this->db.exec(QStringLiteral("UPDATE DraftDetails SET FwdPortDraft = 'damaged' WHERE DraftID = 201"));
+    this->open();
+    this->typeHeader(QStringLiteral("V2"));
+    this->fetch();
+    const QString before = this->onFile();
+
+    // The drafts are not on show: the user types the Initial draft of a survey of their own.
+    this->retypeVoyage(QStringLiteral("V3"));
+    this->typeReadings();
+    this->typeReading("txtAftStbd", QStringLiteral("8.1"));
+    this->calculate();
+    this->msgs.clear();
+    this->save();
+    EXPECT_EQ(this->db.scalar(QStringLiteral("SELECT group_concat(AftStbdDraft) FROM DraftDetails WHERE RecordID = 2")).toString(),
+              QStringLiteral("8.0,8.0"));
+    // Saved, it is a survey of its own with the Initial draft typed.
+    if (this->lastPrompt() == kSaved)
+        EXPECT_EQ(this->db.scalar(QStringLiteral("SELECT count(*) FROM DraftDetails WHERE RecordID = ?"), {this->form->RecordID()})
+                      .toInt(),
+                  1);
+    else
+        EXPECT_EQ(this->onFile(), before);
+
+    this->msgs.clear();
+    this->msgs.answer(vbYes);
+    ASSERT_TRUE(this->frame.command("RDelete"));
+    EXPECT_EQ(this->count(QStringLiteral("DraftParticulars WHERE RecordID = 2")), 1);
+    EXPECT_EQ(this->count(QStringLiteral("DraftDetails WHERE RecordID = 2")), 2);
 }
 
 using SurveyNumberTest = SurveySaveTest<frmHullGauge>;
