@@ -464,6 +464,8 @@ int frmShipParticulars::RDelete()
             rsShip.moveFirst();
             ShowShipRecord();
         } else {
+            // No ship is shown any more: there is nothing left to delete.
+            m_shownRow = RowAsRead();
             ClearFields();
             m_isExistingRecord = 0;
             sendMask(kMaskNew);

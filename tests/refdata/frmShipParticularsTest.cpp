@@ -486,6 +486,11 @@ TEST_F(ShipParticulars, DeletingRemovesTheShipWithItsTablesAndSurveysOnly)
     EXPECT_EQ(shipName()->count(), 0);
     EXPECT_EQ(box("txtLightShip")->text(), QString());
     EXPECT_EQ(port()->text(), QString());
+    // Deleting again finds no ship to delete: no other program is blamed for it.
+    msgs.answer(vbYes);
+    EXPECT_EQ(window->RDelete(), 10008);
+    EXPECT_EQ(msgs.last().prompt, QStringLiteral("A serious error has occured while deleting the current record.\n\n"
+                                                 "Please contact us with the error no. on the titlebar of this dialog box."));
 }
 
 TEST_F(ShipParticulars, ARowWithNullColumnsShowsEmptyFields)
