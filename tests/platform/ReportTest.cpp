@@ -1,8 +1,12 @@
 #include <QApplication>
 #include <QImage>
 #include <QPainter>
+#include <QGraphicsView>
 #include <QPrintPreviewDialog>
+#include <QPrintPreviewWidget>
+#include <QScrollBar>
 #include <QPrinterInfo>
+#include <QWidget>
 #include <gtest/gtest.h>
 
 #include "QtPrinters.h"
@@ -124,6 +128,41 @@ TEST(QtReportOutput, EachPreviewIsAModelessWindowOfItsOwn)
         EXPECT_EQ(d->windowTitle(), QStringLiteral("Small report"));
         EXPECT_TRUE(d->testAttribute(Qt::WA_DeleteOnClose));
         d->close();
+    }
+}
+
+// The preview lies over the main window it was asked from, with the page at the size it prints
+// (where the window is wide enough) and never wider than the window: every figure, also one
+// printed at the smallest size, reads as on paper with no sideways scrolling.
+TEST(QtReportOutput, APreviewCoversItsWindowWithThePageAtPrintedSizeAndItsFullWidthInView)
+{
+    QtReportOutput output;
+    const struct {
+        QSize window;
+        bool printedSize;
+    } cases[] = {{{1366, 768}, true}, {{640, 600}, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.window.width());
+        QWidget main;
+        main.setGeometry(QRect(QPoint(0, 0), c.window));
+        main.show();
+        QApplication::setActiveWindow(&main);
+        QApplication::processEvents();
+        output.preview(Report(smallLayout()));
+        QApplication::processEvents();
+        const auto windows = previewWindows();
+        ASSERT_EQ(windows.size(), 1);
+        QPrintPreviewDialog* d = windows.front();
+        EXPECT_EQ(d->geometry(), main.geometry());
+        auto* page = d->findChild<QPrintPreviewWidget*>();
+        ASSERT_NE(page, nullptr);
+        if (c.printedSize) EXPECT_DOUBLE_EQ(page->zoomFactor(), 1.0);
+        else EXPECT_LT(page->zoomFactor(), 1.0);
+        auto* view = page->findChild<QGraphicsView*>();
+        ASSERT_NE(view, nullptr);
+        EXPECT_FALSE(view->horizontalScrollBar()->isVisible());
+        d->close();
+        QApplication::processEvents();
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QPrintPreviewDialog>
+#include <QPrintPreviewWidget>
 #include <QPrinter>
 #include <QPrinterInfo>
 
@@ -25,7 +26,8 @@ void QtReportOutput::preview(const Report& report)
     // Each preview keeps its own copy: later changes in the window do not reach it.
     // At the resolution of a print the preview sets every line as the paper will.
     auto* printer = new QPrinter(QPrinter::HighResolution);
-    auto* dialog = new QPrintPreviewDialog(printer, QApplication::activeWindow());
+    QWidget* owner = QApplication::activeWindow();
+    auto* dialog = new QPrintPreviewDialog(printer, owner);
     QObject::connect(dialog, &QObject::destroyed, [printer] { delete printer; });
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     dialog->setWindowModality(Qt::NonModal);
@@ -40,7 +42,22 @@ void QtReportOutput::preview(const Report& report)
                              MsgBox(QString::fromStdString(e.what()), vbCritical + vbOKOnly, QStringLiteral("HullGaugeVex"));
                          }
                      });
+    // Over the whole window it was asked from, so the page is as large as that window allows.
+    if (owner) dialog->setGeometry(owner->geometry());
     dialog->show();
+    showAtPrintedSize(*dialog);
+}
+
+void QtReportOutput::showAtPrintedSize(QPrintPreviewDialog& dialog)
+{
+    // At its printed size every figure reads as on paper; a window narrower than the page shows
+    // the page's whole width instead, so that no figure is out of view at the side.
+    auto* page = dialog.findChild<QPrintPreviewWidget*>();
+    if (!page) return;
+    page->fitToWidth();
+    if (page->zoomFactor() > 1.0) page->setZoomFactor(1.0);
+    // Brings the dialog's zoom box up to date.
+    page->updatePreview();
 }
 
 void QtReportOutput::print(const Report& report)
