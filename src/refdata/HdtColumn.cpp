@@ -1,5 +1,6 @@
 #include "HdtColumn.h"
 
+#include <QLocale>
 #include <array>
 
 namespace hg {
@@ -36,6 +37,17 @@ const HdtColumn& HdtColumn::at(int col)
          QStringLiteral("Value of KB can't be left blank."), QStringLiteral("Enter corresponding KB.")},
     }};
     return columns.at(static_cast<size_t>(col));
+}
+
+QString HdtColumn::widest() const
+{
+    const Decimal zero(0);
+    const Decimal bound = upper < -lower ? -lower : upper;
+    const int digits = static_cast<int>(bound.round(0).toString(QLocale::c()).size()) - 1;
+    QString text = lower < zero ? QStringLiteral("-") : QString();
+    text += QString(qMax(digits, 1), QLatin1Char('9'));
+    if (editorDecimals > 0) text += QLatin1Char('.') + QString(editorDecimals, QLatin1Char('9'));
+    return text;
 }
 
 }  // namespace hg

@@ -18,6 +18,10 @@ struct HdtColumn {
     QString blankMessage;
     QString hint;
 
+    // The widest value the editor accepts: a sign where the column takes negative values, the
+    // integer digits below the larger bound, every decimal of the editor rounding.
+    QString widest() const;
+
     static constexpr int kCount = 8;
     // Columns 0 TMD ... 7 KB.
     static const HdtColumn& at(int col);

@@ -4,12 +4,14 @@
 #include <QLineEdit>
 #include <QSignalBlocker>
 #include <QStyle>
+#include <algorithm>
 
 #include "DataGrid.h"
 #include "FlexGrid.h"
 #include "HdtColumn.h"
 #include "MsgBox.h"
 #include "TooLargeNumber.h"
+#include "WidthToShow.h"
 #include "frmHDT.h"
 
 namespace hg {
@@ -30,8 +32,9 @@ void frmHDT::InitEntryGrid()
     int width = 0;
     for (int c = 0; c < HdtColumn::kCount; ++c) {
         const HdtColumn& column = HdtColumn::at(c);
-        // Wide enough for its caption in the user's font.
-        const int w = qMax(HdtColumn::width(c), fgrdInsertHD->fontMetrics().horizontalAdvance(column.caption) + 14);
+        // Wide enough for its caption and, in the editor laid over it, for its widest value.
+        const int w = std::max({HdtColumn::width(c), fgrdInsertHD->fontMetrics().horizontalAdvance(column.caption) + 14,
+                            widthToShow(txtGridTextbox, column.widest())});
         fgrdInsertHD->setTextMatrix(0, c, column.caption);
         fgrdInsertHD->setColAlignment(c, Qt::AlignRight | Qt::AlignVCenter);
         fgrdInsertHD->setColWidth(c, w);

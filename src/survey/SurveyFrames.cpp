@@ -4,8 +4,8 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QStyle>
-#include <QStyleOptionFrame>
+
+#include "WidthToShow.h"
 
 namespace hg {
 
@@ -33,23 +33,6 @@ QLineEdit* addFigure(QGridLayout* grid, const QString& caption, const char* name
     return box;
 }
 
-void fitToWidest(QLineEdit* box, const QString& widest)
-{
-    // What the box itself puts around its text: the inner margin on both sides, the cursor,
-    // the text and contents margins, then the frame its style draws.
-    constexpr int innerMargin = 2;
-    constexpr int cursor = 1;
-    const QMargins text = box->textMargins();
-    const QMargins contents = box->contentsMargins();
-    const int width = box->fontMetrics().horizontalAdvance(widest) + 2 * innerMargin + cursor + text.left() + text.right() +
-                      contents.left() + contents.right();
-    QStyleOptionFrame option;
-    option.initFrom(box);
-    option.lineWidth = box->hasFrame() ? box->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, box) : 0;
-    option.midLineWidth = 0;
-    option.state |= QStyle::State_Sunken;
-    const QSize framed = box->style()->sizeFromContents(QStyle::CT_LineEdit, &option, QSize(width, box->sizeHint().height()), box);
-    box->setMinimumWidth(framed.width());
-}
+void fitToWidest(QLineEdit* box, const QString& widest) { box->setMinimumWidth(widthToShow(box, widest)); }
 
 }  // namespace hg

@@ -10,6 +10,7 @@
 #include "DataGrid.h"
 #include "FlexGrid.h"
 #include "FakeMdiFrame.h"
+#include "HdtColumn.h"
 #include "ScriptedMessages.h"
 #include "TestDatabase.h"
 #include "WriteRefusal.h"
@@ -127,6 +128,30 @@ TEST_F(HdtWindowTest, TheEditorRoundsToEightDecimalsAndTheCellToFour)
     EXPECT_EQ(entry(0), "5.1235");
     EXPECT_EQ(entryGrid()->col(), 1);
     EXPECT_EQ(editor()->text(), "");
+    EXPECT_EQ(msgs.count(), 0);
+}
+
+// The editor over each entry cell shows the widest value its column accepts whole, as the
+// validation writes it back: the sign, the integer digits below the bound, every decimal kept.
+TEST_F(HdtWindowTest, EachEntryCellShowsTheWidestValueItsColumnAcceptsWhole)
+{
+    db.addWorkedExampleShip();
+    open();
+    const char* widest[HdtColumn::kCount] = {"99.99999999", "999999.999", "9999.999", "99999.999",
+                                             "-999.999",    "-9999.999",  "999.999",  "999.999"};
+    for (int col = 0; col < HdtColumn::kCount; ++col) {
+        SCOPED_TRACE(col);
+        clickEntryCell(col);
+        ASSERT_EQ(entryGrid()->col(), col);
+        QTest::keyClicks(editor(), widest[col]);
+        table()->setFocus(Qt::TabFocusReason);  // leaving the editor validates it
+        ASSERT_EQ(editor()->text(), widest[col]);
+        editor()->repaint();  // where the text lies is worked out as it is drawn
+        const int middle = editor()->height() / 2;
+        EXPECT_EQ(editor()->cursorPositionAt(QPoint(1, middle)), 0) << editor()->width() << " px";
+        EXPECT_EQ(editor()->cursorPositionAt(QPoint(editor()->width() - 2, middle)), editor()->text().size());
+        EXPECT_EQ(table()->columnWidth(col), entryGrid()->columnWidth(col));
+    }
     EXPECT_EQ(msgs.count(), 0);
 }
 
