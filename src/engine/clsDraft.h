@@ -107,8 +107,9 @@ public:
     // 1 done or nothing to save; 0x80004005 when the database refused the row; 10021 when the row
     // on file is no longer the one the draft read (StillOnFile); 10003 otherwise.
     qint32 SaveDraft(qint32 RecordID);
-    // The survey a stored draft was read or saved under (-1 for a new draft).
+    // The survey a stored draft was read or saved under, and its row (-1 for a new draft).
     qint32 RecordID() const { return m_RecordID; }
+    qint32 DraftID() const { return m_DraftID; }
     // The row the last SaveDraft wrote was committed: it is the one the draft expects on file now.
     void SaveCommitted();
     // The draft's stored row is on file as the draft last read or committed it; a new Initial or

@@ -369,6 +369,7 @@ void SurveyWindow::cmdGetDrafts_Click()
     } else if (caption == QLatin1String("Daily")) {
         const qint32 status = m_oDailyDraft.GetDraft(m_RecordID, mbxDate->text(), mbxTime->text());
         if (status == status::kDone) {
+            m_dailyDraftsKnown.insert(m_oDailyDraft.DraftID());
             LoadDraft(kDaily);
             cmdNewDailyDraft->setEnabled(true);
             InitDateTimedatacombo();

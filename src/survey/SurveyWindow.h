@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QColor>
+#include <QSet>
 #include <QString>
 #include <QVariant>
 #include <QWidget>
@@ -317,6 +318,10 @@ protected:
     bool underThisSurvey(const clsDraft& draft) const;
     // A fetch that read the survey's row but not all of its drafts holds no row as read.
     void forgetSurveyRow();
+    // Reads which daily drafts the survey on show has; false when the file refused the read.
+    bool readDailyDraftsKnown();
+    // The survey on file has no daily draft this window did not read or save (throws DbError).
+    bool onlyKnownDailyDrafts() const;
     // Deletes a survey row whose Initial draft was never stored; 1 or 10000.
     qint32 deleteSurveyWithoutInitialDraft();
     // Deletes a stored draft (the whole survey for the Initial draft) in one transaction, when the
@@ -415,6 +420,9 @@ protected:
     Recordset rsDailyTime;
     Recordset rsDraftDateTime;
     Recordset rsDraftParticulars;
+    // The DraftIDs of the daily drafts of the survey on show as this window read or saved them:
+    // deleting the survey takes no daily draft another program added since.
+    QSet<qint32> m_dailyDraftsKnown;
     OptDecimal m_Constant;
     OptDecimal m_ShownNetDisplacement;
     qint32 m_RecordID = -1;

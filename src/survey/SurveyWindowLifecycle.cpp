@@ -16,6 +16,10 @@
 
 namespace hg {
 
+namespace {
+const QString kDailyDraftIds = QStringLiteral("SELECT DraftID FROM DraftDetails WHERE RecordID = ? AND DraftType = 2");
+}  // namespace
+
 void SurveyWindow::NewDraft()
 {
     m_oInitDraft.NewDraft();
@@ -27,6 +31,7 @@ void SurveyWindow::NewDraft()
     m_Constant = Decimal(0);
     m_HasParticulars = 0;
     m_IsDirty = false;
+    m_dailyDraftsKnown.clear();
 }
 
 void SurveyWindow::GetDraft(const QString& sql, const QVariantList& params, bool blnDispMsg)
@@ -96,9 +101,13 @@ void SurveyWindow::showFetchedSurvey()
         MsgBox(QStringLiteral("An internal error has occured."), vbOKOnly, title());
         return;
     }
+    bool whole = true;
     for (clsDraft* later : {&m_oDailyDraft, &m_oFinalDraft}) {
         const qint32 status = later->GetDraft(m_RecordID);
-        if (status == status::kDone || status == status::kNoStoredDraft) continue;
+        whole = status == status::kDone || status == status::kNoStoredDraft;
+        if (!whole) break;
+    }
+    if (!whole || !readDailyDraftsKnown()) {
         if (resetsDraftsWhenLaterFetchFails()) NewDraft();
         forgetSurveyRow();
         return;
@@ -131,6 +140,28 @@ void SurveyWindow::forgetSurveyRow()
     // The header on show is of one survey, the drafts partly of another: no save or delete may
     // go on as if this survey had been read, until a fetch goes through.
     rsDraftParticulars.close();
+}
+
+bool SurveyWindow::readDailyDraftsKnown()
+{
+    m_dailyDraftsKnown.clear();
+    try {
+        Recordset daily;
+        daily.open(kDailyDraftIds, gcnDatabase, {m_RecordID});
+        for (; !daily.eof(); daily.moveNext()) m_dailyDraftsKnown.insert(daily.value(0).toInt());
+    } catch (const std::exception&) {
+        return false;
+    }
+    return true;
+}
+
+bool SurveyWindow::onlyKnownDailyDrafts() const
+{
+    Recordset daily;
+    daily.open(kDailyDraftIds, gcnDatabase, {m_RecordID});
+    for (; !daily.eof(); daily.moveNext())
+        if (!m_dailyDraftsKnown.contains(daily.value(0).toInt())) return false;
+    return true;
 }
 
 bool SurveyWindow::holdsSurveyRow() const
@@ -174,6 +205,7 @@ qint32 SurveyWindow::deleteAsRead(clsDraft& draft)
             const bool deleted = shown == &draft || draft.DraftType() == kInitial;
             if (asRead && deleted) asRead = underThisSurvey(*shown) && shown->StillOnFile(m_RecordID);
         }
+        if (asRead && draft.DraftType() == kInitial) asRead = onlyKnownDailyDrafts();
         if (!asRead)
             status = status::kChangedElsewhere;
         // A survey on file without a stored Initial draft goes too, as the question says.
@@ -197,7 +229,9 @@ qint32 SurveyWindow::deleteAsRead(clsDraft& draft)
         return status::kDeleteFailed;
     }
     // Reset only once the delete is on file: a refused one leaves the draft on show as it was.
-    if (status == status::kDone) draft.NewDraft();
+    if (status != status::kDone) return status;
+    m_dailyDraftsKnown.remove(draft.DraftID());
+    draft.NewDraft();
     return status;
 }
 

@@ -268,6 +268,7 @@ qint32 SurveyWindow::SaveDraft()
     for (int i = 0; i < 3; ++i) {
         if (!marked[i]) continue;
         drafts[i]->SaveCommitted();
+        if (drafts[i]->DraftType() == kDaily) m_dailyDraftsKnown.insert(drafts[i]->DraftID());
         if (drafts[i]->DraftMode() == 0) {
             drafts[i]->setDraftMode(1);
             drafts[i]->setHasRecord(true);

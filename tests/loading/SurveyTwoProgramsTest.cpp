@@ -257,9 +257,9 @@ TYPED_TEST(SurveyTwoPrograms, DeleteLeavesASurveyChangedElsewhere)
     EXPECT_EQ(this->count(QStringLiteral("DraftParticulars")), 0);
 }
 
-// Deleting the Initial draft takes the whole survey: a Final draft the other copy added since,
-// which this window never showed, is not deleted with it.
-TYPED_TEST(SurveyTwoPrograms, DeleteOfTheSurveyLeavesAFinalDraftAddedElsewhere)
+// Deleting the Initial draft takes the whole survey: a Final or daily draft the other copy added
+// since, which this window never read, is not deleted with it.
+TYPED_TEST(SurveyTwoPrograms, DeleteOfTheSurveyLeavesADraftAddedElsewhere)
 {
     this->saveSurvey();
     this->storeDraft(50, 1, 1, 200501011300LL, 12000);
@@ -270,7 +270,40 @@ TYPED_TEST(SurveyTwoPrograms, DeleteOfTheSurveyLeavesAFinalDraftAddedElsewhere)
     EXPECT_EQ(this->onFile(), before);
     EXPECT_EQ(this->form->oInitDraft().DraftMode(), 1);
 
-    // Fetched, the Final draft is on show and the survey goes as the question says.
+    // Nor a daily draft added elsewhere, while the window's own daily drafts go with the survey.
+    this->db.exec(QStringLiteral("DELETE FROM DraftDetails WHERE DraftID = 50"));
+    this->selectTab(1);
+    this->typeReadings();
+    this->typeDateTime(QStringLiteral("05012005"), QStringLiteral("1000"));
+    this->calculate();
+    this->msgs.answer(vbYes);
+    QTest::mouseClick(this->template child<QPushButton>("cmdNewDailyDraft"), Qt::LeftButton);
+    QApplication::processEvents();
+    this->typeReadings();
+    this->typeDateTime(QStringLiteral("06012005"), QStringLiteral("1000"));
+    this->calculate();
+    this->save();
+    ASSERT_EQ(this->count(QStringLiteral("DraftDetails WHERE DraftType = 2")), 2);
+    this->storeDraft(60, 1, 2, 200501071000LL, 12000);
+    this->selectTab(0);
+    const QString withTheirs = this->onFile();
+    this->msgs.clear();
+    this->msgs.answer(vbYes);
+    ASSERT_TRUE(this->frame.command("RDelete"));
+    EXPECT_EQ(this->lastPrompt(), kNotDeleted);
+    EXPECT_EQ(this->onFile(), withTheirs);
+    this->db.exec(QStringLiteral("DELETE FROM DraftDetails WHERE DraftID = 60"));
+    this->msgs.clear();
+    this->msgs.answer(vbYes);
+    ASSERT_TRUE(this->frame.command("RDelete"));
+    EXPECT_EQ(this->lastPrompt(), QStringLiteral("Drafts deleted successfully."));
+    EXPECT_EQ(this->count(QStringLiteral("DraftParticulars")), 0);
+
+    // Fetched, a draft added elsewhere is known and the survey goes as the question says.
+    this->prepare();
+    this->save();
+    this->storeDraft(50, this->form->RecordID(), 1, 200501011300LL, 12000);
+    this->storeDraft(60, this->form->RecordID(), 2, 200501071000LL, 12000);
     this->fetch();
     this->msgs.clear();
     this->msgs.answer(vbYes);
