@@ -92,6 +92,14 @@ QString plainCause(const std::exception& error)
     return db ? plainCause(*db) : QString();
 }
 
+QString plainCauseOfSurveyWrite(const std::exception& error)
+{
+    const auto* db = dynamic_cast<const DbError*>(&error);
+    if (db && db->sqliteCode() == 787)  // SQLITE_CONSTRAINT_FOREIGNKEY
+        return QStringLiteral("Another program has deleted the ship, the port or a deduction item that this survey uses.");
+    return plainCause(error);
+}
+
 QString plainCauseOfCurrentException()
 {
     if (!std::current_exception()) return QString();

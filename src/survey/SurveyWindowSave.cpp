@@ -261,7 +261,7 @@ qint32 SurveyWindow::SaveDraft()
         undo();
         // The general failure is the refused duplicate survey, which has its own message.
         if (error && error->number() == dberr::kGeneralFailure) return 10064;
-        m_saveFailureCause = plainCause(e);
+        m_saveFailureCause = plainCauseOfSurveyWrite(e);
         return 10004;
     }
     // Only a committed save turns the drafts and the survey into stored ones.

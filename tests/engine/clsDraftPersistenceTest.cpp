@@ -88,6 +88,16 @@ TEST_F(DraftPersistence, NewDraftIsStoredWithItsNonZeroDeductions)
     EXPECT_EQ(count(QStringLiteral("DeductionTrans")), 4);
 }
 
+// Another program deleted a deduction item the draft holds a quantity of: the save says so.
+TEST_F(DraftPersistence, ADeductionItemDeletedElsewhereIsTheCauseOfTheRefusal)
+{
+    auto d = makeDraft(0, "05-03-2004", "08:05");
+    db.exec(QStringLiteral("DELETE FROM DeductionMaster WHERE ItemID = 26"));
+    EXPECT_EQ(d->SaveDraft(recordId), 10003);
+    EXPECT_EQ(d->lastFailureCause(),
+              QStringLiteral("Another program has deleted the ship, the port or a deduction item that this survey uses."));
+}
+
 TEST_F(DraftPersistence, NumbersAreNeverReusedWhileAHigherOneExists)
 {
     auto a = makeDraft(2, "06-03-2004", "09:00");

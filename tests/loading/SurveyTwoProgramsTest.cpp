@@ -384,6 +384,22 @@ TYPED_TEST(SurveyTwoPrograms, ADraftOfASurveyFetchedInPartStaysWithItsSurvey)
     EXPECT_EQ(this->count(QStringLiteral("DraftDetails WHERE RecordID = 2")), 2);
 }
 
+// The other copy deletes the port (or ship) of a new survey typed here: the save says so, stores
+// nothing and keeps what was typed.
+TYPED_TEST(SurveyTwoPrograms, ANewSurveyWhosePortWasDeletedElsewhereSaysSo)
+{
+    this->prepare();
+    this->db.exec(QStringLiteral("DELETE FROM Port WHERE PortID = ?"), {this->portId});
+    this->msgs.clear();
+    this->save();
+    EXPECT_EQ(this->msgs.last().title, QStringLiteral("HullGaugeVex10004"));
+    EXPECT_EQ(this->lastPrompt(), QStringLiteral("An internal error has occured while updating draft/s\n"
+                                                 "Another program has deleted the ship, the port or a deduction item that "
+                                                 "this survey uses."));
+    EXPECT_EQ(this->count(QStringLiteral("DraftParticulars")), 0);
+    EXPECT_TRUE(this->form->oInitDraft().ToSave());
+}
+
 using SurveyNumberTest = SurveySaveTest<frmHullGauge>;
 
 // A survey deleted by the other copy is still on show here: a new survey saved in another window
