@@ -11,6 +11,7 @@
 #include <QPushButton>
 #include <QTabBar>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "DataCombo.h"
 #include "FlexGrid.h"
@@ -64,20 +65,23 @@ void fitRows(FlexGrid* grid, int rows)
     grid->setFixedHeight(rows * row + 2 * grid->frameWidth() + 1);
 }
 
-// Columns as wide as the widest text each is to show (a displacement is wider than a factor);
-// the last takes the rest. Measured once: sizing to the contents on every cell written is slow.
-void fitColumns(FlexGrid* grid, const QStringList& widest)
+// Columns as wide as the widest text each is to show: its bold caption or its widest figure (a
+// displacement is wider than a factor); the last takes the rest. Measured once: sizing to the
+// contents on every cell written is slow.
+void fitColumns(FlexGrid* grid, const QStringList& captions, const QStringList& figures)
 {
     QHeaderView* header = grid->horizontalHeader();
     header->setSectionResizeMode(QHeaderView::Interactive);
     header->setStretchLastSection(true);
-    // Bold captions are the widest texts of their column.
     QFont bold = grid->font();
     bold.setBold(true);
-    const QFontMetrics metrics(bold);
+    const QFontMetrics captionMetrics(bold);
+    const QFontMetrics figureMetrics(grid->font());
     int total = 0;
-    for (int c = 0; c < widest.size(); ++c) {
-        const int width = metrics.horizontalAdvance(widest.at(c)) + 10;
+    for (int c = 0; c < captions.size(); ++c) {
+        const int text = std::max(captionMetrics.horizontalAdvance(captions.at(c)),
+                                  c < figures.size() ? figureMetrics.horizontalAdvance(figures.at(c)) : 0);
+        const int width = text + 10;
         grid->setColWidth(c, width);
         total += width;
     }
@@ -283,8 +287,12 @@ QWidget* SurveyWindow::buildDraftFrame()
     // Middle: the hydrostatic rows, interpolation and list correction.
     auto* middle = new QVBoxLayout;
     fgrdHDT = makeGrid(fmeHullGauge, "fgrdHDT", 4, 7, 1, 1);
-    fitColumns(fgrdHDT, {QStringLiteral("Difference"), QStringLiteral("Hyd. Draft"), QStringLiteral("Displacement"),
-                         QStringLiteral("00.00"), QStringLiteral("-0.00"), QStringLiteral("MCTC+50"), QStringLiteral("MCTC-50")});
+    // Rows of a table at its widest accepted values; their difference is no wider.
+    fitColumns(fgrdHDT,
+               {QStringLiteral("Difference"), QStringLiteral("Hyd. Draft"), QStringLiteral("Displacement"), QStringLiteral("TPC"),
+                QStringLiteral("LCF"), QStringLiteral("MCTC+50"), QStringLiteral("MCTC-50")},
+               {QString(), QStringLiteral("99.9999"), QStringLiteral("999999.999"), QStringLiteral("9999.999"),
+                QStringLiteral("-9999.999"), QStringLiteral("99999.999"), QStringLiteral("99999.999")});
     fitRows(fgrdHDT, 4);
     middle->addWidget(fgrdHDT);
     auto* factors = new QGridLayout;
@@ -305,8 +313,9 @@ QWidget* SurveyWindow::buildDraftFrame()
     factors->setVerticalSpacing(2);
     middle->addLayout(factors);
     fgrdIpResult = makeGrid(fmeHullGauge, "fgrdIpResult", 2, 6, 0, 1);
-    fitColumns(fgrdIpResult, {QStringLiteral("Interpolated Values"), QStringLiteral("000000.00000"), QStringLiteral("00.000"),
-                              QStringLiteral("-0.000"), QStringLiteral("0000.000"), QStringLiteral("0000.000")});
+    fitColumns(fgrdIpResult, {QStringLiteral("Interpolated Values"), QString(), QString(), QString(), QString(), QString()},
+               {QString(), QStringLiteral("999999.99999"), QStringLiteral("9999.999"), QStringLiteral("-9999.999"),
+                QStringLiteral("99999.999"), QStringLiteral("99999.999")});
     fitRows(fgrdIpResult, 2);
     middle->addWidget(fgrdIpResult);
     auto* listBox = new QGroupBox(QStringLiteral("List Correction"), fmeHullGauge);
@@ -350,11 +359,11 @@ QWidget* SurveyWindow::buildDraftFrame()
     auto* right = new QVBoxLayout;
     fgrdResult = makeGrid(fmeHullGauge, "fgrdResult", 5, 2, 0, 1);
     fitRows(fgrdResult, 5);
-    fitColumns(fgrdResult, {QStringLiteral("Initial Net Displacement"), QStringLiteral("-00000000.000000")});
+    fitColumns(fgrdResult, {QStringLiteral("Initial Net Displacement"), QStringLiteral("-00000000.000000")}, {});
     right->addWidget(fgrdResult);
     fgrdFinalResult = makeGrid(fmeHullGauge, "fgrdFinalResult", 12, 2, 0, 1);
     fitRows(fgrdFinalResult, 12);
-    fitColumns(fgrdFinalResult, {QStringLiteral("Initial Net Displacement"), QStringLiteral("-00000000.000000")});
+    fitColumns(fgrdFinalResult, {QStringLiteral("Initial Net Displacement"), QStringLiteral("-00000000.000000")}, {});
     right->addWidget(fgrdFinalResult);
 
     fmeInitial = buildInitialFrame(fmeHullGauge);

@@ -7,7 +7,9 @@
 #include <QMdiSubWindow>
 #include <QScreen>
 #include <QScrollBar>
+#include <QStyle>
 #include <QTabBar>
+#include <QTableView>
 
 #include "AppTestSupport.h"
 
@@ -39,6 +41,17 @@ QMap<QString, QString> widestFigures()
         widest[QLatin1String(name)] = QStringLiteral("-8888.8888888");
     return widest;
 }
+
+// The widest value of each column of the hydrostatic grids: the rows of a table at its widest
+// accepted values (a difference of two rows, an interpolated value or its increment is no wider).
+struct GridColumns {
+    const char* grid;
+    QStringList widest;  // from column 1 on
+};
+const GridColumns kHydrostaticGrids[] = {
+    {"fgrdHDT", {"99.9999", "999999.999", "9999.999", "-9999.999", "99999.999", "99999.999"}},
+    {"fgrdIpResult", {"999999.99999", "9999.999", "-9999.999", "99999.999", "99999.999"}},
+};
 
 // The first and the last character of the text lie inside the box: nothing is cut off.
 bool showsWhole(QLineEdit* box)
@@ -79,6 +92,15 @@ protected:
             ++checked;
         }
         EXPECT_GT(checked, 0);
+        // A cell shows its text whole when the text and the style's margin on each side fit.
+        for (const GridColumns& g : kHydrostaticGrids) {
+            auto* grid = survey->findChild<QTableView*>(QLatin1String(g.grid));
+            ASSERT_NE(grid, nullptr) << g.grid;
+            const int margin = 2 * (grid->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, grid) + 1);
+            for (int c = 0; c < g.widest.size(); ++c)
+                EXPECT_GE(grid->columnWidth(c + 1), grid->fontMetrics().horizontalAdvance(g.widest.at(c)) + margin)
+                    << g.grid << " column " << c + 1 << " for " << qPrintable(g.widest.at(c));
+        }
     }
 };
 
