@@ -67,6 +67,15 @@ protected:
         QApplication::processEvents();
     }
 
+    // Delete answered Yes: the last message it showed.
+    QString deleteAnsweredYes()
+    {
+        this->msgs.clear();
+        this->msgs.answer(vbYes);
+        EXPECT_TRUE(this->frame.command("RDelete"));
+        return this->lastPrompt();
+    }
+
     void retypeVoyage(const QString& voyage)
     {
         auto* list = this->template child<DataCombo>("dcbVoyageID");
@@ -241,19 +250,13 @@ TYPED_TEST(SurveyTwoPrograms, DeleteLeavesASurveyChangedElsewhere)
     for (int tab : {2, 0}) {
         SCOPED_TRACE(tab);
         this->selectTab(tab);
-        this->msgs.clear();
-        this->msgs.answer(vbYes);
-        ASSERT_TRUE(this->frame.command("RDelete"));
-        EXPECT_EQ(this->lastPrompt(), kNotDeleted);
+        EXPECT_EQ(this->deleteAnsweredYes(), kNotDeleted);
         EXPECT_EQ(this->onFile(), before);
         EXPECT_EQ(this->form->oFinalDraft().DraftMode(), 1);
     }
 
     this->fetch();
-    this->msgs.clear();
-    this->msgs.answer(vbYes);
-    ASSERT_TRUE(this->frame.command("RDelete"));
-    EXPECT_EQ(this->lastPrompt(), QStringLiteral("Drafts deleted successfully."));
+    EXPECT_EQ(this->deleteAnsweredYes(), QStringLiteral("Drafts deleted successfully."));
     EXPECT_EQ(this->count(QStringLiteral("DraftParticulars")), 0);
 }
 
@@ -264,9 +267,7 @@ TYPED_TEST(SurveyTwoPrograms, DeleteOfTheSurveyLeavesADraftAddedElsewhere)
     this->saveSurvey();
     this->storeDraft(50, 1, 1, 200501011300LL, 12000);
     const QString before = this->onFile();
-    this->msgs.answer(vbYes);
-    ASSERT_TRUE(this->frame.command("RDelete"));
-    EXPECT_EQ(this->lastPrompt(), kNotDeleted);
+    EXPECT_EQ(this->deleteAnsweredYes(), kNotDeleted);
     EXPECT_EQ(this->onFile(), before);
     EXPECT_EQ(this->form->oInitDraft().DraftMode(), 1);
 
@@ -287,16 +288,10 @@ TYPED_TEST(SurveyTwoPrograms, DeleteOfTheSurveyLeavesADraftAddedElsewhere)
     this->storeDraft(60, 1, 2, 200501071000LL, 12000);
     this->selectTab(0);
     const QString withTheirs = this->onFile();
-    this->msgs.clear();
-    this->msgs.answer(vbYes);
-    ASSERT_TRUE(this->frame.command("RDelete"));
-    EXPECT_EQ(this->lastPrompt(), kNotDeleted);
+    EXPECT_EQ(this->deleteAnsweredYes(), kNotDeleted);
     EXPECT_EQ(this->onFile(), withTheirs);
     this->db.exec(QStringLiteral("DELETE FROM DraftDetails WHERE DraftID = 60"));
-    this->msgs.clear();
-    this->msgs.answer(vbYes);
-    ASSERT_TRUE(this->frame.command("RDelete"));
-    EXPECT_EQ(this->lastPrompt(), QStringLiteral("Drafts deleted successfully."));
+    EXPECT_EQ(this->deleteAnsweredYes(), QStringLiteral("Drafts deleted successfully."));
     EXPECT_EQ(this->count(QStringLiteral("DraftParticulars")), 0);
 
     // Fetched, a draft added elsewhere is known and the survey goes as the question says.
@@ -305,10 +300,7 @@ TYPED_TEST(SurveyTwoPrograms, DeleteOfTheSurveyLeavesADraftAddedElsewhere)
     this->storeDraft(50, this->form->RecordID(), 1, 200501011300LL, 12000);
     this->storeDraft(60, this->form->RecordID(), 2, 200501071000LL, 12000);
     this->fetch();
-    this->msgs.clear();
-    this->msgs.answer(vbYes);
-    ASSERT_TRUE(this->frame.command("RDelete"));
-    EXPECT_EQ(this->lastPrompt(), QStringLiteral("Drafts deleted successfully."));
+    EXPECT_EQ(this->deleteAnsweredYes(), QStringLiteral("Drafts deleted successfully."));
     EXPECT_EQ(this->count(QStringLiteral("DraftDetails")), 0);
 }
 
@@ -332,18 +324,12 @@ TYPED_TEST(SurveyTwoPrograms, AFetchThatCouldNotReadTheDraftsLetsNothingBeSavedO
     this->save();
     for (const auto& m : this->msgs.messages()) EXPECT_NE(m.prompt, kSaved);
     EXPECT_EQ(this->onFile(), before);
-    this->msgs.clear();
-    this->msgs.answer(vbYes);
-    ASSERT_TRUE(this->frame.command("RDelete"));
-    EXPECT_EQ(this->lastPrompt(), kNotDeleted);
+    EXPECT_EQ(this->deleteAnsweredYes(), kNotDeleted);
     EXPECT_EQ(this->onFile(), before);
 
     this->fetch();
     EXPECT_EQ(this->form->RecordID(), 2);
-    this->msgs.clear();
-    this->msgs.answer(vbYes);
-    ASSERT_TRUE(this->frame.command("RDelete"));
-    EXPECT_EQ(this->lastPrompt(), QStringLiteral("Drafts deleted successfully."));
+    EXPECT_EQ(this->deleteAnsweredYes(), QStringLiteral("Drafts deleted successfully."));
     EXPECT_EQ(this->db.scalar(QStringLiteral("SELECT group_concat(RecordID) FROM DraftParticulars")).toString(), QStringLiteral("1"));
     EXPECT_EQ(this->db.scalar(QStringLiteral("SELECT group_concat(DraftID) FROM DraftDetails")).toString(), QStringLiteral("1"));
 }
@@ -377,9 +363,7 @@ TYPED_TEST(SurveyTwoPrograms, ADraftOfASurveyFetchedInPartStaysWithItsSurvey)
     else
         EXPECT_EQ(this->onFile(), before);
 
-    this->msgs.clear();
-    this->msgs.answer(vbYes);
-    ASSERT_TRUE(this->frame.command("RDelete"));
+    this->deleteAnsweredYes();
     EXPECT_EQ(this->count(QStringLiteral("DraftParticulars WHERE RecordID = 2")), 1);
     EXPECT_EQ(this->count(QStringLiteral("DraftDetails WHERE RecordID = 2")), 2);
 }
