@@ -46,7 +46,11 @@ QString HdtColumn::widest() const
     const int digits = static_cast<int>(bound.round(0).toString(QLocale::c()).size()) - 1;
     QString text = lower < zero ? QStringLiteral("-") : QString();
     text += QString(qMax(digits, 1), QLatin1Char('9'));
-    if (editorDecimals > 0) text += QLatin1Char('.') + QString(editorDecimals, QLatin1Char('9'));
+    if (editorDecimals > 0) {
+        QString decimals(editorDecimals, QLatin1Char('9'));
+        if (editorDecimals > kCellDecimals) decimals[kCellDecimals] = QLatin1Char('4');
+        text += QLatin1Char('.') + decimals;
+    }
     return text;
 }
 

@@ -19,8 +19,12 @@ struct HdtColumn {
     QString hint;
 
     // The widest value the editor accepts: a sign where the column takes negative values, the
-    // integer digits below the larger bound, every decimal of the editor rounding.
+    // integer digits below the larger bound, every decimal of the editor rounding (beyond the
+    // cell's decimals, one that the cell rounds down).
     QString widest() const;
+
+    // The entry cell and the table keep this many decimals of the value the editor accepted.
+    static constexpr int kCellDecimals = 4;
 
     static constexpr int kCount = 8;
     // Columns 0 TMD ... 7 KB.

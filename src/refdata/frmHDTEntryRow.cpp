@@ -21,6 +21,7 @@ const QString kTitle = QStringLiteral("HullGaugeVex");
 const QString kFieldTitle = QStringLiteral("Hydrostatic Data Table");
 constexpr int kEntryRow = 1;
 constexpr int kLastCol = HdtColumn::kCount - 1;
+constexpr int kCellDecimals = HdtColumn::kCellDecimals;
 }  // namespace
 
 void frmHDT::InitEntryGrid()
@@ -84,7 +85,7 @@ void frmHDT::commitEditor()
     try {
         const OptDecimal v = Decimal::parse(text);
         if (!v) return;  // refused by the validation already
-        fgrdInsertHD->setText(v->round(4).toString());
+        fgrdInsertHD->setText(v->round(kCellDecimals).toString());
         IsCellChanged = true;
     } catch (const DecimalError&) {
     }
@@ -108,9 +109,12 @@ void frmHDT::txtGridTextbox_Validate(bool& cancel)
         // A number too large for the decimal type cannot be compared with the bounds.
         if (!v && isTooLargeNumber(text)) return refuse(seriousError, QStringLiteral("HullGaugeVex-10008"));
         if (!v) return refuse(QStringLiteral("Invalid value. Only numbers are allowed."), kFieldTitle);
-        // The range is tested on the value as it will be kept.
+        // The range is tested on the value as it will be kept, in the editor and in the table,
+        // whose cell rounds once more: 99.99999999 would be stored as a draft of 100.
         const Decimal rounded = v->round(column.editorDecimals);
-        if (!(column.lower < rounded && rounded < column.upper)) return refuse(column.rangeMessage, kFieldTitle);
+        const Decimal kept = rounded.round(kCellDecimals);
+        if (!(column.lower < rounded && rounded < column.upper) || !(column.lower < kept && kept < column.upper))
+            return refuse(column.rangeMessage, kFieldTitle);
         txtGridTextbox->setText(rounded.toString());
         IsRowPending = true;
     } catch (const DecimalError&) {

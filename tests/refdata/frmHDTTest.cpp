@@ -137,7 +137,7 @@ TEST_F(HdtWindowTest, EachEntryCellShowsTheWidestValueItsColumnAcceptsWhole)
 {
     db.addWorkedExampleShip();
     open();
-    const char* widest[HdtColumn::kCount] = {"99.99999999", "999999.999", "9999.999", "99999.999",
+    const char* widest[HdtColumn::kCount] = {"99.99994999", "999999.999", "9999.999", "99999.999",
                                              "-999.999",    "-9999.999",  "999.999",  "999.999"};
     for (int col = 0; col < HdtColumn::kCount; ++col) {
         SCOPED_TRACE(col);
@@ -195,7 +195,11 @@ INSTANTIATE_TEST_SUITE_P(
         Refusal{0, "0", "Value of Hyd. Draft can only be a positive number greater than 0 and less than 100.", nullptr},
         Refusal{0, "100", "Value of Hyd. Draft can only be a positive number greater than 0 and less than 100.", nullptr},
         Refusal{0, "99.999999999", "Value of Hyd. Draft can only be a positive number greater than 0 and less than 100.", nullptr},
-        Refusal{0, "0.00005", nullptr, "0"},  // 4 decimals in the cell; halves go to the even digit
+        // The cell keeps 4 decimals, halves to the even digit: a draft that would be kept as 0 or
+        // 100 is out of range.
+        Refusal{0, "0.00005", "Value of Hyd. Draft can only be a positive number greater than 0 and less than 100.", nullptr},
+        Refusal{0, "99.99999999", "Value of Hyd. Draft can only be a positive number greater than 0 and less than 100.", nullptr},
+        Refusal{0, "0.00015", nullptr, "0.0002"},
         Refusal{1, "1000000", "Value of Displacement can only be a positive number greater than 0 and less than 1000000.", nullptr},
         Refusal{1, "20000.0005", nullptr, "20000"},
         Refusal{2, "-1", "Value of TPC can only be a positive number  greater than 0 and less than 10000.", nullptr},
