@@ -326,7 +326,8 @@ protected:
     qint32 deleteSurveyWithoutInitialDraft();
     // Deletes a stored draft (the whole survey for the Initial draft) in one transaction, when the
     // survey and the draft are on file as read; resets the draft once it is committed.
-    // 1 done; 10021 changed elsewhere (nothing deleted); 10000 failed.
+    // 1 done; 10001 the draft was never stored (only reset); 10021 changed elsewhere (nothing
+    // deleted); 10000 failed.
     qint32 deleteAsRead(clsDraft& draft);
 
     // ---- daily drafts ----

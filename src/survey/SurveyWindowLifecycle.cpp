@@ -192,7 +192,7 @@ qint32 SurveyWindow::deleteAsRead(clsDraft& draft)
     // A draft never stored is only reset; but the Initial one takes a survey on file with it.
     if (draft.DraftMode() != 1 && (draft.DraftType() != kInitial || !surveyOnFile)) {
         draft.NewDraft();
-        return status::kDone;
+        return status::kNoStoredDraft;
     }
     qint32 status = status::kDone;
     try {
@@ -241,6 +241,8 @@ void SurveyWindow::RDelete()
     const QString draftFailure = QStringLiteral("An internal error has occured while deleting the current draft");
     const QString deleted = QStringLiteral("One record has been deleted successfully.");
     const QString changed = changedElsewhereText(QStringLiteral("Nothing was deleted."));
+    // Only a delete that removed rows says it deleted; a draft never saved is just emptied.
+    const QString neverSaved = QStringLiteral("This draft was never saved, so nothing was deleted.");
     switch (currentDraftType()) {
     case kInitial: {
         if (MsgBox(QStringLiteral("Deletion of Initial draft will also delete Final and all Daily drafts.\n\n"
@@ -254,25 +256,27 @@ void SurveyWindow::RDelete()
             return;
         }
         if (status == status::kChangedElsewhere) MsgBox(changed, vbExclamation, title());
-        if (status != status::kDone) return;
+        if (status != status::kDone && status != status::kNoStoredDraft) return;
         bool ok = false;
         const qint32 remembered =
             GetSetting(AppName(), settingsSection(), QStringLiteral("RecordID"), QStringLiteral("0")).toInt(&ok);
         if (ok && remembered == m_RecordID) SaveSetting(AppName(), settingsSection(), QStringLiteral("RecordID"), QStringLiteral("0"));
         NewDraft();
         ResetForm(true);
-        MsgBox(QStringLiteral("Drafts deleted successfully."), vbInformation, title());
+        MsgBox(status == status::kDone ? QStringLiteral("Drafts deleted successfully.")
+                                       : QStringLiteral("This survey was never saved, so nothing was deleted."),
+               vbInformation, title());
         break;
     }
     case kDaily: {
         if (MsgBox(QStringLiteral("Are you sure to delete the daily draft ?"), style, title()) != vbYes) return;
         const qint32 status = deleteAsRead(m_oDailyDraft);
-        if (status == status::kDone) {
+        if (status == status::kDone || status == status::kNoStoredDraft) {
             // The new daily draft lists the dates again itself.
             NewDailyDraft();
             InitDateTimedatacombo();
             InitTimeDataCombo();
-            MsgBox(deleted, vbInformation, title());
+            MsgBox(status == status::kDone ? deleted : neverSaved, vbInformation, title());
         } else if (status == status::kDeleteFailed) {
             MsgBox(failureText(draftFailure), vbCritical, title() + QStringLiteral("-10000"));
         } else if (status == status::kChangedElsewhere) {
@@ -283,7 +287,7 @@ void SurveyWindow::RDelete()
     case kFinal: {
         if (MsgBox(QStringLiteral("Are you sure to delete the final draft ?"), style, title()) != vbYes) return;
         const qint32 status = deleteAsRead(m_oFinalDraft);
-        if (status == status::kDone) {
+        if (status == status::kDone || status == status::kNoStoredDraft) {
             sendMask(QStringLiteral("111111011"));
             LoadDraft(kFinal);
             {
@@ -293,7 +297,7 @@ void SurveyWindow::RDelete()
             dcbDate->setEnabled(false);
             cmbTime->setEnabled(false);
             cmdNewDailyDraft->hide();
-            MsgBox(deleted, vbInformation, title());
+            MsgBox(status == status::kDone ? deleted : neverSaved, vbInformation, title());
         } else if (status == status::kDeleteFailed) {
             MsgBox(failureText(draftFailure), vbCritical, title() + QStringLiteral("10000"));
         } else if (status == status::kChangedElsewhere) {

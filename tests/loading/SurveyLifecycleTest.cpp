@@ -157,6 +157,36 @@ TYPED_TEST(SurveyLifecycle, DeletingTheDailyDraftRemovesOnlyIt)
     EXPECT_EQ(this->frame.lastMask(), QStringLiteral("111111011"));
 }
 
+// Delete of a draft that was never saved empties it, but says that nothing was deleted.
+TYPED_TEST(SurveyLifecycle, DeletingADraftNeverSavedSaysNothingWasDeleted)
+{
+    this->prepare();
+    this->save();
+    const QString draftNeverSaved = QStringLiteral("This draft was never saved, so nothing was deleted.");
+    for (const int tab : {SurveyWindow::kDailyTab, SurveyWindow::kFinalTab}) {
+        SCOPED_TRACE(tab);
+        this->selectTab(tab);
+        this->typeReadings();
+        this->msgs.clear();
+        this->msgs.answer(vbYes);
+        ASSERT_TRUE(this->frame.command("RDelete"));
+        EXPECT_EQ(this->lastPrompt(), draftNeverSaved);
+        EXPECT_EQ(this->count(QStringLiteral("DraftDetails")), 1);
+        EXPECT_TRUE(this->box("txtFwdPort")->text().isEmpty());
+    }
+    this->selectTab(SurveyWindow::kInitialTab);
+    this->msgs.answer(vbNo);
+    ASSERT_TRUE(this->frame.command("RNew"));
+    this->typeHeader(QStringLiteral("V2"));
+    this->typeReadings();
+    this->msgs.clear();
+    this->msgs.answer(vbYes);
+    ASSERT_TRUE(this->frame.command("RDelete"));
+    EXPECT_EQ(this->lastPrompt(), QStringLiteral("This survey was never saved, so nothing was deleted."));
+    EXPECT_EQ(this->count(QStringLiteral("DraftParticulars")), 1);
+    EXPECT_EQ(this->count(QStringLiteral("DraftDetails")), 1);
+}
+
 TYPED_TEST(SurveyLifecycle, ClosingAsksOnlyAboutChangesAndStaysOpenOnCancel)
 {
     this->prepare();
