@@ -14,6 +14,9 @@ QGroupBox* makeFigureFrame(QWidget* parent, const char* name, QGridLayout** grid
     auto* frame = new QGroupBox(parent);
     frame->setObjectName(QString::fromLatin1(name));
     *grid = new QGridLayout(frame);
+    // Tight: the frames stand beside the widest figures of the window.
+    (*grid)->setContentsMargins(6, 6, 6, 6);
+    (*grid)->setHorizontalSpacing(4);
     return frame;
 }
 

@@ -81,7 +81,8 @@ void fitColumns(FlexGrid* grid, const QStringList& captions, const QStringList& 
     for (int c = 0; c < captions.size(); ++c) {
         const int text = std::max(captionMetrics.horizontalAdvance(captions.at(c)),
                                   c < figures.size() ? figureMetrics.horizontalAdvance(figures.at(c)) : 0);
-        const int width = text + 10;
+        // The cell's text margins and its grid line.
+        const int width = text + 7;
         grid->setColWidth(c, width);
         total += width;
     }
@@ -114,12 +115,16 @@ void SurveyWindow::buildControls()
     VXP_HullGauge->setObjectName(QStringLiteral("VXP_HullGauge"));
 
     auto* top = new QVBoxLayout(this);
+    // Never squeezed below what the tab on show needs, which would lay controls over each other:
+    // the workspace scrolls instead.
+    top->setSizeConstraint(QLayout::SetMinimumSize);
     top->setContentsMargins(0, 0, 0, 6);
     top->setSpacing(4);
     top->addWidget(VXP_HullGauge);
 
     auto* body = new QVBoxLayout;
-    body->setContentsMargins(8, 2, 8, 0);
+    // Narrow margins leave the widest figures room on a 1366-pixel screen.
+    body->setContentsMargins(4, 2, 4, 0);
 
     sstHullGauge = new QTabBar(this);
     sstHullGauge->setObjectName(QStringLiteral("sstHullGauge"));
@@ -159,7 +164,8 @@ QWidget* SurveyWindow::buildDraftFrame()
     fmeHullGauge->setObjectName(QStringLiteral("fmeHullGauge"));
     fmeHullGauge->setFrameShape(QFrame::StyledPanel);
     auto* columns = new QHBoxLayout(fmeHullGauge);
-    columns->setSpacing(12);
+    columns->setContentsMargins(6, 6, 6, 6);
+    columns->setSpacing(8);
 
     // Left: the survey header, date and time, density, readings and deductibles.
     auto* left = new QVBoxLayout;
@@ -368,9 +374,8 @@ QWidget* SurveyWindow::buildDraftFrame()
 
     fmeInitial = buildInitialFrame(fmeHullGauge);
     right->addWidget(fmeInitial);
-    fmeDailyDraftResult = new QGroupBox(fmeHullGauge);
-    fmeDailyDraftResult->setObjectName(QStringLiteral("fmeDailyDraftResult"));
-    auto* dailyGrid = new QGridLayout(fmeDailyDraftResult);
+    QGridLayout* dailyGrid = nullptr;
+    fmeDailyDraftResult = makeFigureFrame(fmeHullGauge, "fmeDailyDraftResult", &dailyGrid);
     cmbDailyDateTime = new QComboBox(fmeDailyDraftResult);
     cmbDailyDateTime->setObjectName(QStringLiteral("cmbDailyDateTime"));
     dailyGrid->addWidget(cmbDailyDateTime, 0, 0, 1, 2);

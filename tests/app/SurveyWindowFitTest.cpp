@@ -1,6 +1,7 @@
 // The survey windows inside the real main window: on a 1366 x 768 screen the whole window is in
 // view, smaller it scrolls, and at every size each figure box shows the widest figure it can hold.
 #include <QDir>
+#include <QHeaderView>
 #include <QImage>
 #include <QLineEdit>
 #include <QMap>
@@ -100,6 +101,14 @@ protected:
             for (int c = 0; c < g.widest.size(); ++c)
                 EXPECT_GE(grid->columnWidth(c + 1), grid->fontMetrics().horizontalAdvance(g.widest.at(c)) + margin)
                     << g.grid << " column " << c + 1 << " for " << qPrintable(g.widest.at(c));
+        }
+        // The window is never squeezed below what its layout needs: its controls would overlap.
+        EXPECT_GE(survey->width(), survey->minimumSizeHint().width());
+        EXPECT_GE(survey->height(), survey->minimumSizeHint().height());
+        // No grid's columns reach past what the grid shows.
+        for (QTableView* grid : survey->findChildren<QTableView*>()) {
+            if (!grid->isVisibleTo(survey)) continue;
+            EXPECT_LE(grid->horizontalHeader()->length(), grid->viewport()->width()) << qPrintable(grid->objectName());
         }
     }
 };

@@ -53,7 +53,14 @@ bool CenterForm(QWidget* window)
         long long top = RoundHalfEven(area.height() / 2.0);
         const int toolbar = mainFrame() ? mainFrame()->toolbarHeight() : 0;
         top = RoundHalfEven(static_cast<double>(top) - target->height() / 2.0 - toolbar);
-        // A window larger than the area keeps its caption and left edge in view.
+        // Centred on the screen, a window about as large as a smaller workspace would stick out of
+        // it and make it scroll: it is kept inside the workspace where it fits. A window larger
+        // than the workspace keeps its caption and left edge in view.
+        if (target != window && target->parentWidget()) {
+            const QSize room = target->parentWidget()->size();
+            left = qMin(left, static_cast<long long>(room.width() - target->width()));
+            top = qMin(top, static_cast<long long>(room.height() - target->height()));
+        }
         target->move(static_cast<int>(qMax(0LL, left)), static_cast<int>(qMax(0LL, top)));
         return true;
     } catch (...) {
