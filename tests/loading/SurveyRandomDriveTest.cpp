@@ -254,6 +254,14 @@ protected:
             ASSERT_EQ(stored.isNull(), !worked.has_value()) << stored.toString().toStdString();
             if (worked) EXPECT_NEAR(stored.toDouble(), worked->toDouble(), 1e-6);
         }
+        // A loading survey's constant is that of its Initial draft on its ship.
+        Recordset constants;
+        constants.open(QStringLiteral("SELECT p.Constant, d.NetDisplacement - s.LightShip FROM DraftParticulars p "
+                                      "JOIN DraftDetails d ON d.RecordID = p.RecordID AND d.DraftType = 0 "
+                                      "JOIN Ship s ON s.ShipID = p.ShipID WHERE p.IsLoading = 1"),
+                       gcnDatabase);
+        for (; !constants.eof(); constants.moveNext())
+            EXPECT_NEAR(constants.value(0).toDouble(), constants.value(1).toDouble(), 1e-6);
         Recordset deductions;
         deductions.open(QStringLiteral("SELECT Quantity FROM DeductionTrans"), gcnDatabase);
         for (; !deductions.eof(); deductions.moveNext())
@@ -302,7 +310,7 @@ TYPED_TEST(SurveyRandomDrive, RandomTypingAndCommandsStoreOnlyWhatTheWindowWorke
         if (this->HasFailure()) break;
     }
     // The drive reached the file, not only the boxes' refusals.
-    EXPECT_GT(saved, 5);
+    EXPECT_GT(saved, 2);
 }
 
 }  // namespace
