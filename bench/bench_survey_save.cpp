@@ -3,6 +3,8 @@
 // daily drafts.
 #include <benchmark/benchmark.h>
 
+#include <array>
+
 #include "BenchDatabase.h"
 #include "DataCombo.h"
 #include "ScriptedMessages.h"
@@ -41,17 +43,30 @@ hg::bench::BenchDatabase& database()
 
 const QString kFetch = QStringLiteral("SELECT * FROM DraftParticulars WHERE ShipID = ? AND VoyageID = ? AND PortID = ? AND IsLoading = ?");
 
+// Fetches survey `r` of the bench database into the window.
+template <class Kind>
+void fetchSurvey(BenchWindow<Kind>& window, const hg::bench::BenchDatabase& big, int r)
+{
+    window.GetDraft(kFetch, {(r - 1) % kShips + 1, QStringLiteral("V%1").arg(r), big.port, BenchWindow<Kind>::kLoading ? 1 : 0});
+}
+
+template <class Kind>
+std::array<hg::clsDraft*, 3> draftsOf(BenchWindow<Kind>& window)
+{
+    return {&window.oInitDraft(), &window.oDailyDraft(), &window.oFinalDraft()};
+}
+
 template <class Kind>
 void BM_SaveThreeChangedDrafts(benchmark::State& state)
 {
     hg::bench::BenchDatabase& big = database<Kind>();
     hg::test::ScriptedMessages msgs;
     BenchWindow<Kind> window;
-    window.GetDraft(kFetch, {1, QStringLiteral("V1"), big.port, BenchWindow<Kind>::kLoading ? 1 : 0});
+    fetchSurvey(window, big, 1);
     static int n = 0;  // runs go on from the comments stored by the last
     for (auto _ : state) {
         const QString comment = QStringLiteral("check %1").arg(++n);
-        for (hg::clsDraft* d : {&window.oInitDraft(), &window.oDailyDraft(), &window.oFinalDraft()}) d->setComments(comment);
+        for (hg::clsDraft* d : draftsOf(window)) d->setComments(comment);
         if (window.SaveDraft() != 1) state.SkipWithError("save failed");
     }
 }
@@ -66,11 +81,10 @@ void BM_CheckSurveyAsRead(benchmark::State& state)
     hg::bench::BenchDatabase& big = database<Kind>();
     hg::test::ScriptedMessages msgs;
     BenchWindow<Kind> window;
-    window.GetDraft(kFetch, {1, QStringLiteral("V1"), big.port, BenchWindow<Kind>::kLoading ? 1 : 0});
+    fetchSurvey(window, big, 1);
     for (auto _ : state) {
         bool asRead = window.surveyRowAsRead();
-        for (hg::clsDraft* d : {&window.oInitDraft(), &window.oDailyDraft(), &window.oFinalDraft()})
-            asRead = asRead && d->StillOnFile(window.RecordID());
+        for (hg::clsDraft* d : draftsOf(window)) asRead = asRead && d->StillOnFile(window.RecordID());
         if (!asRead) state.SkipWithError("survey not as read");
     }
 }
@@ -86,7 +100,7 @@ void BM_FetchAndShowSurvey(benchmark::State& state)
     int r = 0;
     for (auto _ : state) {
         r = r % (kSurveys - 1) + 1;
-        window.GetDraft(kFetch, {(r - 1) % kShips + 1, QStringLiteral("V%1").arg(r), big.port, BenchWindow<Kind>::kLoading ? 1 : 0});
+        fetchSurvey(window, big, r);
         if (window.RecordID() != r) state.SkipWithError("survey not fetched");
     }
 }
@@ -99,7 +113,7 @@ void BM_DailyDateListOf300Drafts(benchmark::State& state)
     hg::bench::BenchDatabase& big = database<Kind>();
     hg::test::ScriptedMessages msgs;
     BenchWindow<Kind> window;
-    window.GetDraft(kFetch, {(kBigSurvey - 1) % kShips + 1, QStringLiteral("V%1").arg(kBigSurvey), big.port, BenchWindow<Kind>::kLoading ? 1 : 0});
+    fetchSurvey(window, big, kBigSurvey);
     for (auto _ : state) {
         window.InitDateDataCombo();
         if (window.dateCount() != kBigDailies) state.SkipWithError("dates not listed");
