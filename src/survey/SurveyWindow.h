@@ -291,8 +291,8 @@ protected:
     void writeSurveyHeader();
     // The survey row on file holds another constant than the window would write.
     bool storedConstantDiffers() const;
-    // Opens rsDraftParticulars (closed) on the survey's row of this kind.
-    void openSurveyRow();
+    // The survey's row of this kind, as it is on file now.
+    Recordset readSurveyRow() const;
     // The draft shows results of readings other than its own: Calculate was not pressed since.
     bool ResultsOutOfDate(clsDraft& draft) const;
     // The messages of a save status other than 1; 10064 is told apart when `explains10064`, and

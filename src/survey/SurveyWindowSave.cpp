@@ -159,8 +159,6 @@ void SurveyWindow::writeSurveyHeader()
                                            "Constant, IsLoading) VALUES (?, ?, ?, ?, ?, ?, ?)"),
                             QVariantList{m_RecordID} << values << constantToStore(true) << (isLoading() ? 1 : 0));
     }
-    if (rsDraftParticulars.isOpen()) rsDraftParticulars.close();
-    openSurveyRow();
 }
 
 bool SurveyWindow::surveyRowAsRead() const
@@ -194,10 +192,12 @@ bool SurveyWindow::storedConstantDiffers() const
     return stored.isNull() != written.isNull() || (!stored.isNull() && stored.toDouble() != written.toDouble());
 }
 
-void SurveyWindow::openSurveyRow()
+Recordset SurveyWindow::readSurveyRow() const
 {
-    rsDraftParticulars.open(QStringLiteral("SELECT * FROM DraftParticulars WHERE RecordID = ? AND IsLoading = ?"), gcnDatabase,
-                            {m_RecordID, isLoading() ? 1 : 0});
+    Recordset row;
+    row.open(QStringLiteral("SELECT * FROM DraftParticulars WHERE RecordID = ? AND IsLoading = ?"), gcnDatabase,
+             {m_RecordID, isLoading() ? 1 : 0});
+    return row;
 }
 
 qint32 SurveyWindow::SaveDraft()
@@ -206,6 +206,9 @@ qint32 SurveyWindow::SaveDraft()
     const qint32 recordBefore = m_RecordID;
     bool marked[3] = {};
     bool headerWritten = false;
+    // The survey row as this save writes it, read under the write lock; it becomes the row as
+    // read only once committed, so a failed save keeps the one read before.
+    Recordset rowWritten;
     m_saveFailureCause.clear();
     // Whatever a failed save changed goes back, so that the same Save can be tried again.
     const auto undo = [&] {
@@ -217,14 +220,6 @@ qint32 SurveyWindow::SaveDraft()
             }
         }
         m_RecordID = recordBefore;
-        if (headerWritten) {
-            try {
-                rsDraftParticulars.close();
-                if (m_HasParticulars != 0) openSurveyRow();
-            } catch (const std::exception&) {
-                // The row is read again by the next save of the header.
-            }
-        }
     };
     try {
         gcnDatabase.beginWriteTrans();
@@ -255,6 +250,7 @@ qint32 SurveyWindow::SaveDraft()
             m_saveFailureCause = draft->lastFailureCause();
             return status;
         }
+        if (headerWritten) rowWritten = readSurveyRow();
         gcnDatabase.commitTrans();
     } catch (const std::exception& e) {
         const auto* error = dynamic_cast<const DbError*>(&e);
@@ -265,6 +261,10 @@ qint32 SurveyWindow::SaveDraft()
         return 10004;
     }
     // Only a committed save turns the drafts and the survey into stored ones.
+    if (headerWritten) {
+        rsDraftParticulars.close();
+        rsDraftParticulars = std::move(rowWritten);
+    }
     for (int i = 0; i < 3; ++i) {
         if (!marked[i]) continue;
         drafts[i]->SaveCommitted();
