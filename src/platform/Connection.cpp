@@ -169,6 +169,16 @@ void Connection::rollbackTrans()
     runTransactionStatement(QStringLiteral("ROLLBACK"));
 }
 
+void Connection::rollbackIfOpen() noexcept
+{
+    if (!m_inTransaction) return;
+    try {
+        rollbackTrans();
+    } catch (const std::exception&) {
+        // The connection drops the transaction either way.
+    }
+}
+
 void Connection::runTransactionStatement(const QString& sql)
 {
     // Run as a statement: the driver's own transaction calls drop SQLite's result code, and with

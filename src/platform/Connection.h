@@ -37,6 +37,9 @@ public:
     void beginWriteTrans();
     void commitTrans();
     void rollbackTrans();
+    // Rolls back an open transaction after a failed write; a rollback the database refuses
+    // changes nothing more, so its failure is not passed on.
+    void rollbackIfOpen() noexcept;
     bool inTransaction() const { return m_inTransaction; }
 
     // The underlying Qt connection, fetched by name each time.

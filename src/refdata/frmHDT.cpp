@@ -44,16 +44,6 @@ QString changedElsewhere(const QString& notDone)
                                                   "open the window again."));
 }
 
-// A failed write leaves nothing of itself; a rollback the database refuses changes nothing more.
-void rollBackQuietly()
-{
-    if (!gcnDatabase.inTransaction()) return;
-    try {
-        gcnDatabase.rollbackTrans();
-    } catch (const DbError&) {
-    }
-}
-
 // The same stored value: a null only matches a null.
 bool sameStored(const QVariant& a, const QVariant& b)
 {
@@ -396,7 +386,7 @@ int frmHDT::RSave(bool blnDispMsg)
         }
         gcnDatabase.commitTrans();
     } catch (const std::exception& e) {
-        rollBackQuietly();
+        gcnDatabase.rollbackIfOpen();
         // The cause in plain words where there is one, else what the database said.
         const QString cause = plainCause(e);
         MsgBox(withPlainCause(kSaveFailed, !cause.isEmpty() ? cause : failureDescription(e)),
@@ -496,7 +486,7 @@ int frmHDT::RDelete()
         sendMask(QStringLiteral("110000001"));
         if (rsHDT.isOpen()) rsHDT.requery();
     } catch (const DbError& e) {
-        rollBackQuietly();
+        gcnDatabase.rollbackIfOpen();
         MsgBox(withPlainCause(kDeleteFailed, e), vbCritical, QStringLiteral("HullGaugeVex-10019"));
         return 0;
     }

@@ -318,6 +318,8 @@ protected:
     bool underThisSurvey(const clsDraft& draft) const;
     // A fetch that read the survey's row but not all of its drafts holds no row as read.
     void forgetSurveyRow();
+    // The DraftIDs of the daily drafts on file of the survey on show (throws DbError).
+    QSet<qint32> dailyDraftsOnFile() const;
     // Reads which daily drafts the survey on show has; false when the file refused the read.
     bool readDailyDraftsKnown();
     // The survey on file has no daily draft this window did not read or save (throws DbError).

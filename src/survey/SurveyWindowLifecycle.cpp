@@ -142,27 +142,27 @@ void SurveyWindow::forgetSurveyRow()
     rsDraftParticulars.close();
 }
 
+QSet<qint32> SurveyWindow::dailyDraftsOnFile() const
+{
+    QSet<qint32> ids;
+    Recordset daily;
+    daily.open(kDailyDraftIds, gcnDatabase, {m_RecordID});
+    for (; !daily.eof(); daily.moveNext()) ids.insert(daily.value(0).toInt());
+    return ids;
+}
+
 bool SurveyWindow::readDailyDraftsKnown()
 {
-    m_dailyDraftsKnown.clear();
     try {
-        Recordset daily;
-        daily.open(kDailyDraftIds, gcnDatabase, {m_RecordID});
-        for (; !daily.eof(); daily.moveNext()) m_dailyDraftsKnown.insert(daily.value(0).toInt());
+        m_dailyDraftsKnown = dailyDraftsOnFile();
     } catch (const std::exception&) {
+        m_dailyDraftsKnown.clear();
         return false;
     }
     return true;
 }
 
-bool SurveyWindow::onlyKnownDailyDrafts() const
-{
-    Recordset daily;
-    daily.open(kDailyDraftIds, gcnDatabase, {m_RecordID});
-    for (; !daily.eof(); daily.moveNext())
-        if (!m_dailyDraftsKnown.contains(daily.value(0).toInt())) return false;
-    return true;
-}
+bool SurveyWindow::onlyKnownDailyDrafts() const { return m_dailyDraftsKnown.contains(dailyDraftsOnFile()); }
 
 bool SurveyWindow::holdsSurveyRow() const
 {
@@ -219,13 +219,7 @@ qint32 SurveyWindow::deleteAsRead(clsDraft& draft)
         else gcnDatabase.rollbackTrans();
     } catch (const std::exception& e) {
         m_saveFailureCause = plainCause(e);
-        if (gcnDatabase.inTransaction()) {
-            try {
-                gcnDatabase.rollbackTrans();
-            } catch (const std::exception&) {
-                // The connection drops the transaction either way.
-            }
-        }
+        gcnDatabase.rollbackIfOpen();
         return status::kDeleteFailed;
     }
     // Reset only once the delete is on file: a refused one leaves the draft on show as it was.

@@ -212,13 +212,7 @@ qint32 SurveyWindow::SaveDraft()
     m_saveFailureCause.clear();
     // Whatever a failed save changed goes back, so that the same Save can be tried again.
     const auto undo = [&] {
-        if (gcnDatabase.inTransaction()) {
-            try {
-                gcnDatabase.rollbackTrans();
-            } catch (const std::exception&) {
-                // The connection drops the transaction either way.
-            }
-        }
+        gcnDatabase.rollbackIfOpen();
         m_RecordID = recordBefore;
     };
     try {
