@@ -3,6 +3,7 @@
 #include "DecimalValue.h"
 #include "MsgBox.h"
 #include "SourceFailure.h"
+#include "RowAsRead.h"
 #include "StatusCodes.h"
 #include "clsDraft.h"
 #include "mdlGlobalDeclarations.h"
@@ -25,18 +26,6 @@ const QStringList& rowColumns()
         QStringLiteral("AftPortDraft"),     QStringLiteral("AftStbdDraft"),     QStringLiteral("ListCorrected"),
         QStringLiteral("NetDisplacement"),  QStringLiteral("Comments"),         QStringLiteral("DateTime")};
     return columns;
-}
-
-// Counts the row of a DraftID and RecordID that holds exactly the given column values (IS
-// matches a null too).
-const QString& rowOnFileQuery()
-{
-    static const QString sql = [] {
-        QString text = QStringLiteral("SELECT count(*) FROM DraftDetails WHERE DraftID = ? AND RecordID = ?");
-        for (const QString& column : rowColumns()) text += QStringLiteral(" AND \"%1\" IS ?").arg(column);
-        return text;
-    }();
-    return sql;
 }
 
 }  // namespace
@@ -98,9 +87,9 @@ bool clsDraft::StillOnFile(qint32 RecordID)
     }
     // Not known what is on file: nothing may be written over it.
     if (m_rowOnFile.size() != rowColumns().size()) return false;
-    QVariantList params{m_DraftID, m_RecordID};
-    params << m_rowOnFile;
-    return gcnDatabase.scalar(rowOnFileQuery(), params).toInt() == 1;
+    return RowAsRead(QStringList{QStringLiteral("DraftID"), QStringLiteral("RecordID")} + rowColumns(),
+                     QVariantList{m_DraftID, m_RecordID} + m_rowOnFile)
+        .isOnFile(gcnDatabase, QStringLiteral("DraftDetails"));
 }
 
 QVariantList clsDraft::rowValues() const

@@ -1,5 +1,6 @@
 #include "RowAsRead.h"
 
+#include "Connection.h"
 #include "Recordset.h"
 
 namespace hg {
@@ -34,6 +35,13 @@ QString RowAsRead::condition() const
         terms << QStringLiteral("\"%1\" IS ? COLLATE BINARY").arg(column);
     }
     return terms.join(QStringLiteral(" AND "));
+}
+
+bool RowAsRead::isOnFile(Connection& connection, const QString& table) const
+{
+    QString quoted = table;
+    quoted.replace(QLatin1Char('"'), QStringLiteral("\"\""));
+    return connection.scalar(QStringLiteral("SELECT count(*) FROM \"%1\" WHERE %2").arg(quoted, condition()), m_values).toInt() == 1;
 }
 
 }  // namespace hg

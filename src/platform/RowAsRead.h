@@ -6,6 +6,7 @@
 
 namespace hg {
 
+class Connection;
 class Recordset;
 
 // The stored columns of a row as they were read. An UPDATE or DELETE restricted by them changes
@@ -23,6 +24,8 @@ public:
     // values to bind follow in values().
     QString condition() const;
     const QVariantList& values() const { return m_values; }
+    // The row is in `table` exactly as read (throws DbError when the file cannot be read).
+    bool isOnFile(Connection& connection, const QString& table) const;
 
 private:
     QStringList m_columns;

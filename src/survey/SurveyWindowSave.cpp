@@ -9,6 +9,7 @@
 #include "DbError.h"
 #include "FlexGrid.h"
 #include "MsgBox.h"
+#include "RowAsRead.h"
 #include "Settings.h"
 #include "StatusCodes.h"
 #include "SourceFailure.h"
@@ -22,12 +23,6 @@ namespace {
 const QString kIncompleteData =
     QStringLiteral("Incomplete data...!\n\nPlease enter all the details and press calculate before saving.");
 const QString kContactUs = QStringLiteral("\n\nPlease contact us with the error no. on the titlebar of this dialog box.");
-
-// Counts the survey row of a RecordID and kind that holds exactly the given values; the texts are
-// compared as stored, not by the columns' case-blind collation.
-const QString kSurveyRowAsRead =
-    QStringLiteral("SELECT count(*) FROM DraftParticulars WHERE RecordID = ? AND IsLoading = ? AND ShipID IS ? AND "
-                   "VoyageID IS ? COLLATE BINARY AND PortID IS ? AND Cargo IS ? COLLATE BINARY AND Constant IS ?");
 
 }  // namespace
 
@@ -166,9 +161,13 @@ bool SurveyWindow::surveyRowAsRead() const
     const Recordset& row = rsDraftParticulars;
     if (!row.isOpen() || row.eof() || row.bof()) return false;
     if (row.value(QStringLiteral("RecordID")).toInt() != m_RecordID) return false;
-    QVariantList params{m_RecordID, isLoading() ? 1 : 0};
-    for (const char* column : {"ShipID", "VoyageID", "PortID", "Cargo", "Constant"}) params << row.value(QString::fromLatin1(column));
-    return gcnDatabase.scalar(kSurveyRowAsRead, params).toInt() == 1;
+    QStringList columns{QStringLiteral("RecordID"), QStringLiteral("IsLoading")};
+    QVariantList values{m_RecordID, isLoading() ? 1 : 0};
+    for (const char* column : {"ShipID", "VoyageID", "PortID", "Cargo", "Constant"}) {
+        columns << QString::fromLatin1(column);
+        values << row.value(columns.last());
+    }
+    return RowAsRead(columns, values).isOnFile(gcnDatabase, QStringLiteral("DraftParticulars"));
 }
 
 bool SurveyWindow::underThisSurvey(const clsDraft& draft) const
