@@ -7,6 +7,7 @@
 #include <QSqlQuery>
 
 #include "TestDatabase.h"
+#include "WriteTransaction.h"
 #include "mdlGlobalDeclarations.h"
 
 namespace hg::bench {
@@ -31,7 +32,7 @@ inline int fillBenchDatabase(test::TestDatabase& db, const BenchSize& size)
     // Written before the transaction: the fixture writes on a connection of its own.
     if (size.workedExampleFirst) ids << db.addWorkedExampleShip(benchShipName(1), port);
     QSqlDatabase con = gcnDatabase.database();
-    gcnDatabase.beginTrans();
+    WriteTransaction write(gcnDatabase);
     QSqlQuery ship(con);
     ship.prepare(QStringLiteral("INSERT INTO Ship (ShipName, CallSign, PortOfRegistry, OfficialNo, IMONo, Flag, LBP, LOA, "
                                 "Breadth, FwdX, MidX, AftX, LightShip) "
@@ -105,7 +106,7 @@ inline int fillBenchDatabase(test::TestDatabase& db, const BenchSize& size)
         const qint16 types[] = {0, 2, 1};
         for (int d = 0; d < 3; ++d) addDraft(s, types[d], 20000.0 + d * 1000.0, 202401010800LL + d * 100);
     }
-    gcnDatabase.commitTrans();
+    write.commit();
     return port;
 }
 

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "TestDatabase.h"
+#include "WriteTransaction.h"
 #include "mdlGlobalDeclarations.h"
 
 namespace hg::bench {
@@ -14,7 +15,7 @@ inline int addLargeShip(test::TestDatabase& db, int rows)
 {
     db.exec(QStringLiteral("INSERT INTO Ship (ShipName, LBP, FwdX, MidX, AftX, LightShip) VALUES ('MV Large', 180, -2.0, 0.5, 3.0, 9000)"));
     const int shipId = db.scalar(QStringLiteral("SELECT max(ShipID) FROM Ship")).toInt();
-    gcnDatabase.beginTrans();
+    WriteTransaction write(gcnDatabase);
     for (int i = 0; i < rows; ++i) {
         const double tmd = 2.0 + i * 0.01;
         gcnDatabase.execute(
@@ -24,7 +25,7 @@ inline int addLargeShip(test::TestDatabase& db, int rows)
              std::round((22 + tmd * 0.35) * 1000) / 1000, std::round((250 + tmd * 12) * 100) / 100, 1.5,
              std::round((2.5 - tmd * 0.2) * 1000) / 1000, 11.0, std::round(tmd * 0.53 * 1000) / 1000});
     }
-    gcnDatabase.commitTrans();
+    write.commit();
     return shipId;
 }
 

@@ -495,10 +495,7 @@ void frmMDI::closeEvent(QCloseEvent* event)
 
 void frmMDI::MDIForm_Unload()
 {
-    try {
-        if (gcnDatabase.inTransaction()) gcnDatabase.rollbackTrans();
-    } catch (...) {
-    }
+    // Closing rolls back a transaction left open.
     try {
         gcnDatabase.close();
     } catch (...) {

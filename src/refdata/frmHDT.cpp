@@ -23,6 +23,7 @@
 #include "MdiFrame.h"
 #include "MsgBox.h"
 #include "SourceFailure.h"
+#include "WriteTransaction.h"
 #include "mdlGlobalDeclarations.h"
 
 namespace hg {
@@ -364,9 +365,8 @@ int frmHDT::RSave(bool blnDispMsg)
 
     if (!confirmShipStored()) return 0;
     try {
-        gcnDatabase.beginWriteTrans();
+        WriteTransaction write(gcnDatabase);
         if (!tableAsRead()) {
-            gcnDatabase.rollbackTrans();
             MsgBox(withPlainCause(kSaveFailed, changedElsewhere(ChangedElsewhere::kNothingSaved)), vbOKOnly + vbExclamation, kTitle);
             return 0;
         }
@@ -384,9 +384,8 @@ int frmHDT::RSave(bool blnDispMsg)
             }
             gcnDatabase.execute(insert, params);
         }
-        gcnDatabase.commitTrans();
+        write.commit();
     } catch (const std::exception& e) {
-        gcnDatabase.rollbackIfOpen();
         // The cause in plain words where there is one, else what the database said.
         const QString cause = plainCause(e);
         MsgBox(withPlainCause(kSaveFailed, !cause.isEmpty() ? cause : failureDescription(e)),
@@ -472,21 +471,19 @@ int frmHDT::RDelete()
                vbYesNo + vbQuestion + vbDefaultButton2, kTitle) != vbYes)
         return 0;
     try {
-        gcnDatabase.beginWriteTrans();
+        WriteTransaction write(gcnDatabase);
         // Rows another program has entered or changed since they were shown here stay.
         if (!tableAsRead()) {
-            gcnDatabase.rollbackTrans();
             MsgBox(withPlainCause(kDeleteFailed, changedElsewhere(ChangedElsewhere::kNothingDeleted)), vbCritical,
                    QStringLiteral("HullGaugeVex-10019"));
             return 0;
         }
         // The ship shown, also while the combo holds a text that names no ship.
         gcnDatabase.execute(QStringLiteral("DELETE FROM HydrostaticDataTable WHERE ShipID = ?"), {CurrentShipID});
-        gcnDatabase.commitTrans();
+        write.commit();
         sendMask(QStringLiteral("110000001"));
         if (rsHDT.isOpen()) rsHDT.requery();
     } catch (const DbError& e) {
-        gcnDatabase.rollbackIfOpen();
         MsgBox(withPlainCause(kDeleteFailed, e), vbCritical, QStringLiteral("HullGaugeVex-10019"));
         return 0;
     }

@@ -12,6 +12,7 @@
 #include "Settings.h"
 #include "StatusCodes.h"
 #include "SurveyWindow.h"
+#include "WriteTransaction.h"
 #include "mdlGlobalDeclarations.h"
 
 namespace hg {
@@ -196,7 +197,7 @@ qint32 SurveyWindow::deleteAsRead(clsDraft& draft)
     }
     qint32 status = status::kDone;
     try {
-        gcnDatabase.beginWriteTrans();
+        WriteTransaction write(gcnDatabase);
         // Under the write lock: only the survey and drafts this window read are deleted, and a
         // stored draft only under the survey row it read. The Initial draft takes the whole
         // survey, so an Initial or Final draft this window never read must not be on file.
@@ -215,11 +216,9 @@ qint32 SurveyWindow::deleteAsRead(clsDraft& draft)
             status = draft.DeleteStoredRow();
             if (status == status::kDeleteFailed) m_saveFailureCause = draft.lastFailureCause();
         }
-        if (status == status::kDone) gcnDatabase.commitTrans();
-        else gcnDatabase.rollbackTrans();
+        if (status == status::kDone) write.commit();
     } catch (const std::exception& e) {
         m_saveFailureCause = plainCause(e);
-        gcnDatabase.rollbackIfOpen();
         return status::kDeleteFailed;
     }
     // Reset only once the delete is on file: a refused one leaves the draft on show as it was.

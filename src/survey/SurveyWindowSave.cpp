@@ -14,6 +14,7 @@
 #include "StatusCodes.h"
 #include "SourceFailure.h"
 #include "SurveyWindow.h"
+#include "WriteTransaction.h"
 #include "mdlGlobalDeclarations.h"
 
 namespace hg {
@@ -209,49 +210,47 @@ qint32 SurveyWindow::SaveDraft()
     // read only once committed, so a failed save keeps the one read before.
     Recordset rowWritten;
     m_saveFailureCause.clear();
-    // Whatever a failed save changed goes back, so that the same Save can be tried again.
-    const auto undo = [&] {
-        gcnDatabase.rollbackIfOpen();
-        m_RecordID = recordBefore;
-    };
-    try {
-        gcnDatabase.beginWriteTrans();
+    // The writes under the write lock; anything but done leaves them to be rolled back.
+    const auto writeUnderLock = [&]() -> qint32 {
         for (int i = 0; i < 3; ++i) marked[i] = drafts[i]->ToSave();
-        if (!m_IsDirty && !marked[0] && !marked[1] && !marked[2]) {
-            gcnDatabase.commitTrans();
-            return 10020;
-        }
-        // Under the write lock: what is written goes to the survey this window read, or nowhere.
-        if (m_HasParticulars != 0 && !surveyRowAsRead()) {
-            undo();
-            return status::kChangedElsewhere;
-        }
+        if (!m_IsDirty && !marked[0] && !marked[1] && !marked[2]) return 10020;
+        // What is written goes to the survey this window read, or nowhere.
+        if (m_HasParticulars != 0 && !surveyRowAsRead()) return status::kChangedElsewhere;
         // The survey's constant follows the Initial draft it was worked out from.
         if (m_IsDirty || (marked[0] && storedConstantDiffers())) {
             headerWritten = true;
             writeSurveyHeader();
         }
         for (clsDraft* draft : drafts) {
-            if (draft->ToSave() && !underThisSurvey(*draft)) {
-                undo();
-                return status::kChangedElsewhere;
-            }
+            if (draft->ToSave() && !underThisSurvey(*draft)) return status::kChangedElsewhere;
             const qint32 status = draft->SaveDraft(m_RecordID);
             if (status == status::kDone) continue;
-            undo();
             // A refused date and time or a changed survey has its own message; any other refusal is told why.
             m_saveFailureCause = draft->lastFailureCause();
             return status;
         }
         if (headerWritten) rowWritten = readSurveyRow();
-        gcnDatabase.commitTrans();
+        return status::kDone;
+    };
+    qint32 status = status::kDone;
+    try {
+        WriteTransaction write(gcnDatabase);
+        status = writeUnderLock();
+        if (status == status::kDone) write.commit();
     } catch (const std::exception& e) {
         const auto* error = dynamic_cast<const DbError*>(&e);
-        undo();
         // The general failure is the refused duplicate survey, which has its own message.
-        if (error && error->number() == dberr::kGeneralFailure) return 10064;
-        m_saveFailureCause = plainCauseOfSurveyWrite(e);
-        return 10004;
+        if (error && error->number() == dberr::kGeneralFailure) {
+            status = 10064;
+        } else {
+            m_saveFailureCause = plainCauseOfSurveyWrite(e);
+            status = 10004;
+        }
+    }
+    // A failed save leaves the window as it was, so that the same Save can be tried again.
+    if (status != status::kDone) {
+        m_RecordID = recordBefore;
+        return status;
     }
     // Only a committed save turns the drafts and the survey into stored ones.
     if (headerWritten) {

@@ -6,6 +6,7 @@
 
 #include "Connection.h"
 #include "clsDraft.h"
+#include "WriteTransaction.h"
 #include "mdlGlobalDeclarations.h"
 
 int main(int argc, char** argv)
@@ -17,7 +18,7 @@ int main(int argc, char** argv)
     const int shipId = QString::fromLatin1(argv[3]).toInt();
     using namespace hg;
     gcnDatabase.open(Connection::connectionStringFor(file));
-    gcnDatabase.beginTrans();
+    WriteTransaction write(gcnDatabase);
     gcnDatabase.execute(QStringLiteral("INSERT INTO DraftParticulars (RecordID, ShipID, VoyageID, PortID, Cargo, Constant, "
                                        "IsLoading) VALUES (99, ?, 'Killed', NULL, 'Lost', 0, 1)"),
                         {shipId});

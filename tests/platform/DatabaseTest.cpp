@@ -12,6 +12,7 @@
 #include "DbError.h"
 #include "Recordset.h"
 #include "TestDatabase.h"
+#include "WriteTransaction.h"
 
 using namespace hg;
 using hg::test::TestDatabase;
@@ -222,6 +223,62 @@ TEST(Connection, TransactionsOneAtATime)
     c.rollbackTrans();
     other.execute(QStringLiteral("INSERT INTO Port (PortName) VALUES ('Other')"));
     EXPECT_EQ(count(db, "Port"), 2);
+}
+
+TEST(WriteTransaction, KeepsRowsOnlyWhenCommitted)
+{
+    TestDatabase db;
+    Connection c;
+    c.open(db.connectionString());
+    const QString insert = QStringLiteral("INSERT INTO Port (PortName) VALUES (?)");
+    {
+        WriteTransaction write(c);
+        c.execute(insert, {QStringLiteral("Left without a commit")});
+    }
+    EXPECT_FALSE(c.inTransaction());
+    EXPECT_EQ(count(db, "Port"), 0);
+
+    // A failure inside the scope is the one the caller catches; the rows go back.
+    try {
+        WriteTransaction write(c);
+        c.execute(insert, {QStringLiteral("Undone")});
+        c.execute(QStringLiteral("INSERT INTO Ship (ShipName, PortOfRegistry) VALUES ('No port', 999)"));
+        write.commit();
+        ADD_FAILURE() << "the second row was stored";
+    } catch (const DbError& e) {
+        EXPECT_EQ(e.number(), dberr::kIntegrityViolation);
+    }
+    EXPECT_EQ(count(db, "Port"), 0);
+
+    {
+        WriteTransaction write(c);
+        c.execute(insert, {QStringLiteral("Kept")});
+        write.commit();
+        EXPECT_TRUE(write.committed());
+    }
+    EXPECT_EQ(count(db, "Port"), 1);
+}
+
+TEST(WriteTransaction, TakesTheWriteLockAtOnceAndPassesOnNoRefusedRollback)
+{
+    TestDatabase db;
+    Connection c;
+    c.open(db.connectionString());
+    Connection other;
+    other.open(db.connectionString());
+    {
+        WriteTransaction write(c);
+        // Held from the start: another writer is refused before this one has written anything.
+        EXPECT_EQ(errorOf([&] { other.execute(QStringLiteral("INSERT INTO Port (PortName) VALUES ('Other')")); }), dberr::kBusy);
+        // The database ends the transaction by itself (as on a full disk): leaving the scope
+        // then throws nothing.
+        c.execute(QStringLiteral("ROLLBACK"));
+    }
+    EXPECT_FALSE(c.inTransaction());
+    WriteTransaction again(c);
+    c.execute(QStringLiteral("INSERT INTO Port (PortName) VALUES ('After')"));
+    again.commit();
+    EXPECT_EQ(count(db, "Port"), 1);
 }
 
 TEST(Connection, ValuesAreBoundNeverPasted)
