@@ -146,7 +146,6 @@ private:
     // justRead: the table this calculation has just read for the same ship, or null to read it.
     qint32 CalculateListCorr(const clsHydrostaticData* justRead);
     qint32 calculateDrafts();     // steps up to the bracketing; kDone to go on
-    void calculateFinal();        // the list correction onwards, after it succeeded
     void writeDraftRow(qint32 RecordID);
     QVariantList rowValues() const;
     void writeDeductions();

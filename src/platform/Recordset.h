@@ -77,7 +77,6 @@ public:
     // moves to the first visible row.
     void setFilter(const QString& column, const QVariant& value);
     void clearFilter();
-    bool isFiltered() const { return m_filterColumn >= 0; }
     // Ascending by one column; an empty name restores the query order.
     void sort(const QString& column);
 

@@ -70,8 +70,6 @@ Decimal NormalizeNumber(const QVariant& value, int decimals)
     return NormalizeValue(value, decimals, 0).value<Decimal>();
 }
 
-QString NormalizeText(const QVariant& value) { return NormalizeValue(value, -1, 1).toString(); }
-
 Decimal DateToDateTime(const QString& s)
 {
     // Pieces are taken by position; the separators are not examined.

@@ -20,9 +20,8 @@ public:
 // std::invalid_argument.
 QVariant NormalizeValue(const QVariant& value, int decimals, int mode);
 
-// Typed forms of the two modes.
+// Typed form of mode 0.
 Decimal NormalizeNumber(const QVariant& value, int decimals);
-QString NormalizeText(const QVariant& value);
 
 // "dd-MM-yyyy HH:mm" -> yyyyMMddHHmm. Pieces that are not digits throw DecimalError.
 Decimal DateToDateTime(const QString& dateTime);

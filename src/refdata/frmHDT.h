@@ -38,7 +38,6 @@ public:
     int rowCount() const { return RowCount; }
     int currentShipID() const { return CurrentShipID; }
     bool isDirty() const { return IsDirty; }
-    bool isCellChanged() const { return IsCellChanged; }
     bool isRowPending() const { return IsRowPending; }
     int editMode() const { return EditMode; }
     QString toolbarMask() const { return ToolbarMask; }

@@ -79,7 +79,6 @@ private:
     // Puts the ship shown and its typed name back into the name combo after a pick was refused.
     void restoreShownName();
     void sendMask(const QString& mask);
-    void showNewModeWhenEmpty();
     // Makes the ship with `shipId` the current row; false when it is gone.
     bool locateShip(const QVariant& shipId);
     // The save failure notice under `title`, with the failure's plain cause when there is one.

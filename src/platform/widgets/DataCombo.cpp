@@ -63,14 +63,6 @@ void DataCombo::setRowSource(Recordset& source, const QString& listField, const 
     m_lastText = keep;
 }
 
-void DataCombo::clearRows()
-{
-    const QSignalBlocker block(this);
-    const QString keep = currentText();
-    clear();
-    setEditText(keep);
-}
-
 int DataCombo::rowOfText(const QString& text) const
 {
     const int cur = currentIndex();

@@ -18,7 +18,6 @@ public:
     // Copies the rows of `source` (every visible row, in its order); the position of the
     // recordset is kept. An empty bound column makes the list field its own bound column.
     void setRowSource(Recordset& source, const QString& listField, const QString& boundColumn = QString());
-    void clearRows();
 
     // The bound value of the row whose name is shown (matched without regard to case), or an
     // invalid QVariant when the text names no row.

@@ -32,7 +32,6 @@ public:
     int row() const { return m_row; }
     int col() const { return m_col; }
     void setRow(int row) { setCell(row, m_col); }
-    void setCol(int col) { setCell(m_row, col); }
     // Moves the current cell; leaveCell and enterCell fire only when it changes.
     void setCell(int row, int col);
 
@@ -43,7 +42,6 @@ public:
     void setCellFontBold(bool bold);
 
     void setColWidth(int col, int width);
-    int colWidth(int col) const { return columnWidth(col); }
     void setColAlignment(int col, Qt::Alignment alignment);
     Qt::Alignment colAlignment(int col) const;
     void setRowHeight(int row, int height);

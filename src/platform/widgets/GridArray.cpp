@@ -41,12 +41,6 @@ void GridArray::redim(int rows, int cols, bool preserve)
     m_cols = cols;
 }
 
-int GridArray::lowerBound(int dim) const
-{
-    if (dim != 1 && dim != 2) outOfRange();
-    return 0;
-}
-
 int GridArray::upperBound(int dim) const
 {
     if (dim == 1) return m_rows - 1;
@@ -78,13 +72,6 @@ void GridArray::setRow(int r, const QStringList& values)
 {
     if (!inRange(r, 0)) outOfRange();
     for (int c = 0; c < m_cols; ++c) m_cells[static_cast<size_t>(r) * m_cols + c] = c < values.size() ? values.at(c) : QString();
-}
-
-void GridArray::insertRow(int before)
-{
-    if (before < 0 || before > m_rows) outOfRange();
-    m_cells.insert(m_cells.begin() + static_cast<std::ptrdiff_t>(before) * m_cols, static_cast<size_t>(m_cols), QString());
-    ++m_rows;
 }
 
 void GridArray::deleteRow(int r)

@@ -18,8 +18,7 @@ public:
     void redim(int rows, int cols, bool preserve = false);
     int rowCount() const { return m_rows; }
     int colCount() const { return m_cols; }
-    // Bounds by dimension (1 rows, 2 columns), zero-based; upper is -1 when empty.
-    int lowerBound(int dim) const;
+    // Upper bound by dimension (1 rows, 2 columns), zero-based; -1 when empty.
     int upperBound(int dim) const;
 
     QString value(int row, int col) const;
@@ -27,7 +26,6 @@ public:
     QStringList row(int r) const;
     void setRow(int r, const QStringList& values);
 
-    void insertRow(int before);
     void deleteRow(int r);
 
     // First row in [first, last] whose `col` equals `value` (texts without regard to case, numbers

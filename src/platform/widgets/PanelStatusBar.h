@@ -13,7 +13,6 @@ class PanelStatusBar : public QStatusBar {
 public:
     explicit PanelStatusBar(int panels = 1, QWidget* parent = nullptr);
 
-    int panelCount() const { return static_cast<int>(m_panels.size()); }
     // Out-of-range panels are ignored (text "" when read).
     QString panelText(int panel) const;
     void setPanelText(int panel, const QString& text);
