@@ -94,6 +94,7 @@ public:
     void setDraftMode(qint16 vNewDraftMode) { m_DraftMode = vNewDraftMode; }
     // Stores the id and loads that ship into the draft's own clsShip.
     void setShipID(qint32 vNewShipID);
+    qint32 ShipID() const { return m_ShipID; }
 
     OptDecimal IpFactorTPCP() const { return m_IpFactorTPCP; }
     OptDecimal IpValueTPCP() const { return m_IpValueTPCP; }

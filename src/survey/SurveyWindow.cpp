@@ -302,7 +302,12 @@ void SurveyWindow::dcbShip_Change()
 {
     const QString id = dcbShip->boundText();
     if (m_IsFilling || id.isEmpty()) return;
-    const qint32 shipId = id.toInt();
+    if (loadShip(id.toInt())) m_IsDirty = true;
+    else MsgBox(QStringLiteral("Unable to retrieve ship particulars."), vbOKOnly, title());
+}
+
+bool SurveyWindow::loadShip(qint32 shipId)
+{
     m_oInitDraft.setShipID(shipId);
     m_oDailyDraft.setShipID(shipId);
     m_oFinalDraft.setShipID(shipId);
@@ -311,8 +316,7 @@ void SurveyWindow::dcbShip_Change()
     } catch (const std::exception&) {
         // The list row only positions the ship's particulars for the display.
     }
-    if (m_objShip.SetShip(shipId) == status::kDone) m_IsDirty = true;
-    else MsgBox(QStringLiteral("Unable to retrieve ship particulars."), vbOKOnly, title());
+    return m_objShip.SetShip(shipId) == status::kDone;
 }
 
 void SurveyWindow::dcbShip_Validate(bool& cancel)
@@ -364,10 +368,15 @@ void SurveyWindow::cmdGetDrafts_Click()
     const QString caption = currentTabCaption();
     if (caption == QLatin1String("Initial")) {
         if (!ValidParticulars()) return;
+        const QVariantList wanted{dcbShip->boundValue(), dcbVoyageID->text(), dcbPort->boundValue(), isLoading() ? 1 : 0};
+        if (!offerSaveBeforeFetch()) return;
         GetDraft(QStringLiteral("SELECT * FROM DraftParticulars WHERE ShipID = ? AND VoyageID = ? AND PortID = ? AND IsLoading = ?"),
-                 {dcbShip->boundValue(), dcbVoyageID->text(), dcbPort->boundValue(), isLoading() ? 1 : 0});
+                 wanted);
     } else if (caption == QLatin1String("Daily")) {
-        const qint32 status = m_oDailyDraft.GetDraft(m_RecordID, mbxDate->text(), mbxTime->text());
+        const QString date = mbxDate->text();
+        const QString time = mbxTime->text();
+        if (!offerSaveBeforeFetch()) return;
+        const qint32 status = fetchDraft(m_oDailyDraft, date, time);
         if (status == status::kDone) {
             m_dailyDraftsKnown.insert(m_oDailyDraft.DraftID());
             LoadDraft(kDaily);

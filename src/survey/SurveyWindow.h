@@ -178,6 +178,9 @@ protected:
     void InitVoyageIDDataCombo();
     bool ValidParticulars();
     void dcbShip_Change();
+    // Loads the ship as it is on file into the window and its three drafts; false when it
+    // could not be read.
+    bool loadShip(qint32 shipId);
     void dcbShip_Validate(bool& cancel);
     void dcbVoyageID_Change();
     void dcbPort_Change();
@@ -312,6 +315,11 @@ protected:
 
     // ---- fetching, new, delete and close ----
     void showFetchedSurvey();
+    // Fetching replaces the drafts on show: unsaved changes are offered for saving first, under
+    // the survey they belong to (the header typed names the survey to fetch). False: stop.
+    bool offerSaveBeforeFetch();
+    // The draft of the survey on show as it is on file (clsDraft::GetDraft's status).
+    qint32 fetchDraft(clsDraft& draft, const QString& date = QString(), const QString& time = QString());
     // The survey row of the file shown in the header (saved or fetched), also without its drafts.
     bool holdsSurveyRow() const;
     // A stored draft was read under the survey on show.

@@ -76,7 +76,7 @@ void SurveyWindow::showFetchedSurvey()
     setTabsAvailable(true);
     m_RecordID = row.value(QStringLiteral("RecordID")).toInt();
 
-    const qint32 initial = m_oInitDraft.GetDraft(m_RecordID);
+    const qint32 initial = fetchDraft(m_oInitDraft);
     if (initial == status::kNoStoredDraft) {
         // A survey saved with its header only: the drafts on show before belong to another
         // survey, so they become new ones of this one. The row is on file, so saving goes on
@@ -104,7 +104,7 @@ void SurveyWindow::showFetchedSurvey()
     }
     bool whole = true;
     for (clsDraft* later : {&m_oDailyDraft, &m_oFinalDraft}) {
-        const qint32 status = later->GetDraft(m_RecordID);
+        const qint32 status = fetchDraft(*later);
         whole = status == status::kDone || status == status::kNoStoredDraft;
         if (!whole) break;
     }
@@ -118,6 +118,14 @@ void SurveyWindow::showFetchedSurvey()
     m_HasParticulars = 1;
     LoadDraft(kInitial);
     InitDateTimedatacombo();
+}
+
+qint32 SurveyWindow::fetchDraft(clsDraft& draft, const QString& date, const QString& time)
+{
+    const qint32 status = draft.GetDraft(m_RecordID, date, time);
+    // It holds what is on file now: changes dropped at the fetch's question are not offered again.
+    if (status == status::kDone) draft.setToSave(false);
+    return status;
 }
 
 void SurveyWindow::RNew()
@@ -134,6 +142,58 @@ void SurveyWindow::RNew()
     ResetForm(false);
     selectTabFilling(kInitialTab);
     dcbShip->setFocus(Qt::OtherFocusReason);
+}
+
+bool SurveyWindow::offerSaveBeforeFetch()
+{
+    if (currentDraftType() == kDaily) {
+        // The date and time boxes name the daily draft to fetch: alone they are no change to offer.
+        const QString date = mbxDate->text();
+        const QString time = mbxTime->text();
+        const auto showDateTime = [this](const QString& d, const QString& t) {
+            const Filling filling(*this);
+            mbxDate->setText(d);
+            mbxTime->setText(t);
+        };
+        showDateTime(m_oDailyDraft.HGDate(), m_oDailyDraft.HGTime());
+        storeCurrentTab();
+        showDateTime(date, time);
+        if (!anyDraftMarked()) return true;
+    }
+    // Stored with the date and time on show, which a draft offered for saving is saved with.
+    storeCurrentTab();
+    if (!anyDraftMarked()) return true;
+    const Recordset& row = rsDraftParticulars;
+    const bool onFile = m_HasParticulars != 0 && row.isOpen() && row.recordCount() > 0 && !row.eof() && !row.bof();
+    const QVariant typedShip = dcbShip->boundValue();
+    const QString typedShipText = dcbShip->text();
+    const QString typedVoyage = dcbVoyageID->text();
+    const QString typedPortText = dcbPort->text();
+    const auto showHeader = [this](const QVariant& ship, const QString& shipText, const QString& voyage,
+                                   const QVariant& port, const QString& portText) {
+        {
+            const Filling filling(*this);
+            if (ship.isValid()) dcbShip->setBoundValue(ship);
+            else dcbShip->setText(shipText);
+            dcbVoyageID->setText(voyage);
+            if (port.isValid()) dcbPort->setBoundValue(port);
+            else dcbPort->setText(portText);
+        }
+        // The drafts are worked out on the ship of the header they are saved with.
+        if (ship.isValid() && m_oInitDraft.ShipID() != ship.toInt()) loadShip(ship.toInt());
+    };
+    const QVariant typedPort = dcbPort->boundValue();
+    // The drafts on show are saved under their own survey, not renamed to the one to fetch.
+    if (onFile)
+        showHeader(row.value(QStringLiteral("ShipID")), QString(), row.text(QStringLiteral("VoyageID")),
+                   row.value(QStringLiteral("PortID")), QString());
+    const SaveOffer offer = offerSave(QStringLiteral("Save changes to draft/s"), vbExclamation, false, false);
+    if (onFile) {
+        const bool dirty = m_IsDirty;
+        showHeader(typedShip, typedShipText, typedVoyage, typedPort, typedPortText);
+        m_IsDirty = dirty;
+    }
+    return offer != SaveOffer::Stopped;
 }
 
 void SurveyWindow::forgetSurveyRow()

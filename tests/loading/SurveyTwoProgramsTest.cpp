@@ -59,10 +59,12 @@ protected:
         EXPECT_EQ(this->onFile(), before);
     }
 
-    // Fetch on the Initial tab, for the ship, voyage and port on show.
-    void fetch()
+    // Fetch on the Initial tab, for the ship, voyage and port on show; `unsaved` answers the
+    // question about unsaved drafts.
+    void fetch(int unsaved = 0)
     {
         this->selectTab(0);
+        if (unsaved) this->msgs.answer(unsaved);
         QTest::mouseClick(this->template child<QPushButton>("cmdGetDrafts"), Qt::LeftButton);
         QApplication::processEvents();
     }
@@ -118,7 +120,7 @@ TYPED_TEST(SurveyTwoPrograms, ASaveNeverReachesTheSurveyThatTookTheNumberOfTheOn
     EXPECT_EQ(this->db.scalar(QStringLiteral("SELECT VoyageID || Cargo FROM DraftParticulars")).toString(), QStringLiteral("V2Barley"));
 
     // Fetched again, V1 is no longer on file: typed again, it is saved as a survey of its own.
-    this->fetch();
+    this->fetch(vbNo);
     EXPECT_EQ(this->lastPrompt(), QStringLiteral("No draft exists corresponding to provided ShipID, VoyageID, & PortID"));
     this->type(this->box("txtCargo"), QStringLiteral("Maize"));
     this->tab();
@@ -174,7 +176,7 @@ TYPED_TEST(SurveyTwoPrograms, ASurveyKeepsOneFinalDraftWhenBothCopiesAddOne)
     EXPECT_EQ(this->box("mbxTime")->text(), QStringLiteral("12:00"));
 
     // Fetched, the window shows the Final draft on file.
-    this->fetch();
+    this->fetch(vbNo);
     EXPECT_EQ(this->form->oFinalDraft().DraftMode(), 1);
     EXPECT_EQ(this->form->oFinalDraft().HGTime(), QStringLiteral("13:00"));
 }
@@ -192,7 +194,7 @@ TYPED_TEST(SurveyTwoPrograms, ADraftChangedElsewhereIsNotUndoneAndSavesAfterAFet
     EXPECT_DOUBLE_EQ(this->db.scalar(QStringLiteral("SELECT AftStbdDraft FROM DraftDetails")).toDouble(), 8.0);
 
     this->storeSurvey(2, QStringLiteral("V2"));
-    this->fetch();
+    this->fetch(vbNo);
     EXPECT_EQ(this->box("txtFwdPort")->text(), QStringLiteral("7.12"));
     this->typeReading("txtAftStbd", QStringLiteral("8.1"));
     this->calculate();
