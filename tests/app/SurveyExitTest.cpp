@@ -77,7 +77,9 @@ TEST_F(SurveyExit, EachWindowComesToTheFrontBeforeItAsksAndCancelLeavesTheMaskOf
         SCOPED_TRACE(target.position);
         const bool wanted = mask.at(target.position - 1) == QLatin1Char('1');
         EXPECT_EQ(on(QStringLiteral("tbrMDI(%1)").arg(target.position)), wanted);
-        if (target.menuItem) EXPECT_EQ(on(QLatin1String(target.menuItem)), wanted);
+        if (target.menuItem) {
+            EXPECT_EQ(on(QLatin1String(target.menuItem)), wanted);
+        }
     }
 }
 

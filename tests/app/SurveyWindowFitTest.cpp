@@ -131,8 +131,9 @@ TEST_P(SurveyWindowFit, AtThirteenSixtySixBySevenSixtyEightEverythingIsInViewSma
             tabsOf(survey)->setCurrentIndex(tab);
             settle();
             EXPECT_EQ(scrolls(), size.scrolling);
-            if (!size.scrolling)
+            if (!size.scrolling) {
                 EXPECT_TRUE(frame->mdiArea()->viewport()->rect().contains(survey->parentWidget()->geometry()));
+            }
             expectFiguresWhole(survey);
         }
         // Opened anew at the next size.

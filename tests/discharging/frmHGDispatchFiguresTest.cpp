@@ -49,7 +49,9 @@ TEST_F(DispatchFiguresTest, TheInitialTabShowsCargoAndConstantAndTheAssumedConst
         EXPECT_EQ(cell("fgrdFinalResult", 11, 1), QString::fromLatin1(c.cargoAndConstant));
         EXPECT_EQ(cellColor("fgrdFinalResult", 11, 1), c.red ? kRed : kBlack);
         EXPECT_EQ(text("txtAssumedConstant"), c.assumed ? QString::fromLatin1(c.assumed) : assumedBefore);
-        if (c.assumed) EXPECT_EQ(color("txtAssumedConstant"), c.assumedRed ? kRed : kBlack);
+        if (c.assumed) {
+            EXPECT_EQ(color("txtAssumedConstant"), c.assumedRed ? kRed : kBlack);
+        }
         EXPECT_EQ(form->Constant(), Decimal(0));
     }
 }

@@ -223,7 +223,9 @@ TEST_F(LoadingReport, FailureTellsItsDescriptionThenTheErrorNumber)
         EXPECT_EQ(messages.messages()[0].style, vbOKOnly);
         EXPECT_EQ(messages.messages()[0].title, QStringLiteral("HullGaugeVex"));
         EXPECT_FALSE(messages.messages()[0].prompt.isEmpty());
-        if (c.description) EXPECT_EQ(messages.messages()[0].prompt, QString::fromLatin1(c.description));
+        if (c.description) {
+            EXPECT_EQ(messages.messages()[0].prompt, QString::fromLatin1(c.description));
+        }
         EXPECT_EQ(messages.last().prompt, QStringLiteral("Error while printing the report.\n\n"
                                                          "Please contact us with the error number on the titlebar of this dialog box"));
         EXPECT_EQ(messages.last().style, vbCritical + vbOKOnly);

@@ -269,7 +269,9 @@ TYPED_TEST(SurveyOwnFigures, EveryCommandStopsAtARefusedValueWithTheFocusInItsBo
         {"Alt+C",
          [&] {
              QTest::keyClick(time, Qt::Key_C, Qt::AltModifier);
-             QTest::qWaitFor([&] { return !calculate->isDown(); });
+             // The checks after each command say whether it stopped; the wait only lets the
+             // button come up.
+             static_cast<void>(QTest::qWaitFor([&] { return !calculate->isDown(); }));
          }},
         {"Fetch", [&] { this->press("cmdGetDrafts"); }},
         {"Daily tab", [&] { this->clickTab(SurveyWindow::kDailyTab); }},

@@ -252,7 +252,9 @@ protected:
             const QVariant stored = rows.value(QStringLiteral("NetDisplacement"));
             const OptDecimal worked = fresh.NetDisplacement();
             ASSERT_EQ(stored.isNull(), !worked.has_value()) << stored.toString().toStdString();
-            if (worked) EXPECT_NEAR(stored.toDouble(), worked->toDouble(), 1e-6);
+            if (worked) {
+                EXPECT_NEAR(stored.toDouble(), worked->toDouble(), 1e-6);
+            }
         }
         // A loading survey's constant is that of its Initial draft on its ship.
         Recordset constants;
@@ -302,9 +304,10 @@ TYPED_TEST(SurveyRandomDrive, RandomTypingAndCommandsStoreOnlyWhatTheWindowWorke
         const QString context = log.join(QLatin1Char('\n'));
         const QString after = this->snapshot();
         for (const QString& s : successes)
-            if (prompts.contains(s.left(60)))
+            if (prompts.contains(s.left(60))) {
                 EXPECT_NE(this->written(), writesBefore) << "\"" << s.toStdString() << "\" with nothing written\n"
                                                          << context.toStdString();
+            }
         if (before != after) this->expectConsistentFile(context);
         if (prompts.contains(successes[0])) ++saved;
         if (this->HasFailure()) break;

@@ -15,8 +15,9 @@ protected:
     void expectNothingShown()
     {
         for (QLineEdit* box : this->form->template findChildren<QLineEdit*>())
-            if (box->isReadOnly() && !qobject_cast<QComboBox*>(box->parentWidget()))
+            if (box->isReadOnly() && !qobject_cast<QComboBox*>(box->parentWidget())) {
                 EXPECT_EQ(box->text(), QString()) << box->objectName().toStdString();
+            }
         for (const char* grid : {"fgrdFinalResult", "fgrdResult"})
             EXPECT_EQ(this->column(grid, 1).join(QString()), QString()) << grid;
         for (int r = 1; r < 4; ++r) EXPECT_EQ(this->row("fgrdHDT", r).mid(1).join(QString()), QString());

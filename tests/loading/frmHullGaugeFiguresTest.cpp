@@ -101,7 +101,9 @@ TEST_F(HullGaugeFiguresTest, TheDailyTabShowsTheCargoOnBoardAndTheBalanceToLoad)
         EXPECT_EQ(text("txtLastLoadedCargo"), QString::fromLatin1(c.onBoard));
         EXPECT_EQ(color("txtLastLoadedCargo"), c.onBoardRed ? kRed : kBlack);
         EXPECT_EQ(text("txtBalCargoToLoad"), c.balance ? QString::fromLatin1(c.balance) : balanceBefore);
-        if (c.balance) EXPECT_EQ(color("txtBalCargoToLoad"), c.balanceRed ? kRed : kBlack);
+        if (c.balance) {
+            EXPECT_EQ(color("txtBalCargoToLoad"), c.balanceRed ? kRed : kBlack);
+        }
     }
 }
 

@@ -139,7 +139,7 @@ TEST(Schema, RefusalsComeBackAsNumbers)
 TEST(Schema, DateTimeReadsBackAsTwelveDigits)
 {
     TestDatabase db;
-    const auto [port, ship] = shipWithSurvey(db);
+    shipWithSurvey(db);  // the draft below belongs to its survey
     Connection c;
     c.open(db.connectionString());
     // Written as a decimal (it is one in the program), read back as its twelve digits.

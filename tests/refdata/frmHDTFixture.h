@@ -109,7 +109,9 @@ protected:
         const QRect cell(g->mapTo(window, QPoint(g->cellLeft(), g->cellTop())), QSize(g->cellWidth(), g->cellHeight()));
         EXPECT_EQ(editor()->geometry(), cell);
         EXPECT_TRUE(editor()->isVisible());
-        if (focused) EXPECT_TRUE(editor()->hasFocus());
+        if (focused) {
+            EXPECT_TRUE(editor()->hasFocus());
+        }
     }
 
     TestDatabase db;

@@ -412,7 +412,9 @@ TEST_F(PortMasterTest, ClosingAsksBeforeTheTypingIsDropped)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         open();
-        if (c.picked) ASSERT_TRUE(FakeMdiFrame::click(list, QStringLiteral("Durban")));
+        if (c.picked) {
+            ASSERT_TRUE(FakeMdiFrame::click(list, QStringLiteral("Durban")));
+        }
         type(name, c.portName);
         type(city, QStringLiteral("Pinetown"));
         if (c.busy) {

@@ -60,7 +60,9 @@ TEST_F(ShipWindowTest, AShipChangedOrDeletedByAnotherCopyIsNotWrittenOverAndSave
                 // Nothing of it comes back with a second try either.
                 msgs.clear();
                 msgs.answer(vbYes);
-                if (command == Command::Save) EXPECT_EQ(window->RSave(), 10088);
+                if (command == Command::Save) {
+                    EXPECT_EQ(window->RSave(), 10088);
+                }
                 EXPECT_EQ(count(QStringLiteral("Ship")), 0);
                 delete sub;
                 continue;
