@@ -5,7 +5,6 @@
 #include <QMdiSubWindow>
 #include <QMenu>
 
-#include "LeaveValidation.h"
 #include "MdiFrame.h"
 #include "mdlGlobalDeclarations.h"
 
@@ -50,7 +49,6 @@ QMdiSubWindow* ShowChildWindow(QMdiArea* area, QWidget* window)
 {
     QMdiSubWindow* sub = area->addSubWindow(window);
     sub->setAttribute(Qt::WA_DeleteOnClose);
-    LeaveValidation::guardClose(sub);
     // Ctrl+F4 is the File menu's Close, which asks the child like every other close.
     for (QAction* action : sub->systemMenu() ? sub->systemMenu()->actions() : QList<QAction*>())
         action->setShortcut(QKeySequence());

@@ -330,8 +330,9 @@ void frmMDI::sendCommand(const char* signature, QGenericArgument argument)
 {
     QWidget* child = activeChild();
     if (!child) return;
-    // The value still in the focused field is checked first, as leaving it would.
-    if (!LeaveValidation::acceptFocused(child)) return;
+    // Save and Print check the value still in the focused field first, as leaving it would; New
+    // and Delete go to the child, which asks its own question before anything is dropped.
+    if (LeaveValidation::commandChecksFocused(signature) && !LeaveValidation::acceptFocused(child)) return;
     const int index = child->metaObject()->indexOfMethod(signature);
     if (index >= 0) child->metaObject()->method(index).invoke(child, Qt::DirectConnection, argument);
 }
@@ -340,7 +341,8 @@ void frmMDI::sendPrint(bool preview) { sendCommand("RPrint(bool)", Q_ARG(bool, p
 
 void frmMDI::closeActiveChild()
 {
-    // The sub-window's close checks the focused field first.
+    // The child's own closing handler asks about unsaved work; the focused field is checked
+    // only when the answer saves.
     if (QMdiSubWindow* sub = m_mdiArea->currentSubWindow()) sub->close();
 }
 

@@ -11,6 +11,7 @@
 #include "DbError.h"
 #include "EnterAsTab.h"
 #include "LoadFailure.h"
+#include "LeaveValidation.h"
 #include "MdiFrame.h"
 #include "MsgBox.h"
 #include "TypingCombo.h"
@@ -414,17 +415,23 @@ int frmShipParticulars::RSave()
     }
 }
 
+bool frmShipParticulars::checkedForSave()
+{
+    // The focused field's rule first, with its own message and the focus kept in it.
+    if (!LeaveValidation::acceptFocused(this)) return false;
+    if (CheckRequiredFields()) return true;
+    MsgBox(m_validationMsg, vbExclamation, kTitle);
+    return false;
+}
+
 int frmShipParticulars::RNew()
 {
     try {
-        if (hasChanges()) {
-            if (!CheckRequiredFields()) {
-                MsgBox(m_validationMsg, vbExclamation, kTitle);
-                return 0;
-            }
-            if (MsgBox(QStringLiteral("Are you sure to update the current record ?"), vbYesNo + vbQuestion, kTitle) == vbYes &&
-                saveAndRelist() == 10088)
-                return 10088;
+        // Asked first, so that No drops the changes whatever they hold; the checks guard only a save.
+        if (hasChanges() &&
+            MsgBox(QStringLiteral("Are you sure to update the current record ?"), vbYesNo + vbQuestion, kTitle) == vbYes) {
+            if (!checkedForSave()) return 0;
+            if (saveAndRelist() == 10088) return 10088;
         }
         sendMask(kMaskNew);
         m_isExistingRecord = 0;
@@ -489,8 +496,7 @@ void frmShipParticulars::closeEvent(QCloseEvent* event)
         return;
     }
     if (hasChanges() && MsgBox(QStringLiteral("Save current ship particulars ?"), vbYesNo + vbQuestion, kTitle) == vbYes) {
-        if (!CheckRequiredFields()) {
-            MsgBox(m_validationMsg, vbExclamation, kTitle);
+        if (!checkedForSave()) {
             event->ignore();
             return;
         }

@@ -68,6 +68,9 @@ private:
     void ShowShipRecord();
     void ClearFields();
     bool CheckRequiredFields();
+    // Before a save asked for by New or closing: the focused field's rule, then the required
+    // fields, each refusal with its message. True when the ship may be saved.
+    bool checkedForSave();
     void cmbShipName_Click(int index);
     void fieldChanged();
     void nameEdited(const QString& text);

@@ -425,7 +425,7 @@ bool SurveyWindow::eventFilter(QObject* watched, QEvent* event)
                               dcbVoyageID->isAncestorOf(w) || dcbPort->isAncestorOf(w);
         if (fromList || closesOnCtrlF4Anywhere()) {
             // Closed from the event loop, so no control's handler runs on a closed window; the
-            // sub-window's close checks the focused field first.
+            // window's unload asks about unsaved work first.
             QTimer::singleShot(0, this, [this] {
                 if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget())) sub->close();
                 else close();

@@ -311,6 +311,13 @@ protected:
                         const QString& internalTitle = QString());
     bool anyDraftMarked() const;
     void storeCurrentTab();  // UpdateDraftFromForm for the current tab, when it is one of the three
+    // storeCurrentTab before a command that may drop the tab (New, closing): a value in the
+    // focused box that cannot be stored as it stands, or a quantity still in the grid editor, is
+    // left to its box's rule, which runs only when the answer saves. True when such a value waits:
+    // it counts as a change.
+    bool storeBeforeDiscard();
+    bool m_storingBeforeDiscard = false;
+    bool m_typedUnchecked = false;
     QString m_saveFailureCause;  // plain words on why the last save or delete failed, or empty
 
     // ---- fetching, new, delete and close ----

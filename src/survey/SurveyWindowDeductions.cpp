@@ -158,6 +158,10 @@ void SurveyWindow::UpdateDraftFromForm(qint16 draftType)
 
 void SurveyWindow::UpdateDeductionsFromGrid(qint16 draftType)
 {
+    if (m_storingBeforeDiscard && txtGridTextbox->text().trimmed() != fgrdDeduction->text()) {
+        m_typedUnchecked = true;
+        return;
+    }
     bool cancel = false;
     txtGridTextbox_Validate(cancel);
     if (cancel) return;

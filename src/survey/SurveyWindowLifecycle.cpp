@@ -130,9 +130,9 @@ qint32 SurveyWindow::fetchDraft(clsDraft& draft, const QString& date, const QStr
 
 void SurveyWindow::RNew()
 {
-    storeCurrentTab();
+    const bool typedUnchecked = storeBeforeDiscard();
     // A changed header is offered for saving too: nothing typed is dropped without a question.
-    if (m_IsDirty || anyDraftMarked()) {
+    if (typedUnchecked || m_IsDirty || anyDraftMarked()) {
         // With no draft marked, only the header's own check guards the save.
         if (offerSave(QStringLiteral("Save changes to draft/s"), vbExclamation, !anyDraftMarked(), false) ==
             SaveOffer::Stopped)
@@ -367,8 +367,8 @@ void SurveyWindow::RClose(bool& blnCancel)
 {
     blnCancel = false;
     // Stored first in both kinds: readings typed since the last copy are offered for saving too.
-    storeCurrentTab();
-    if (!m_IsDirty && !anyDraftMarked()) return;
+    const bool typedUnchecked = storeBeforeDiscard();
+    if (!typedUnchecked && !m_IsDirty && !anyDraftMarked()) return;
     blnCancel = offerSave(QStringLiteral("Save changes to the draft/s"), vbQuestion, true, true, closeFailureTitle()) ==
                 SaveOffer::Stopped;
 }

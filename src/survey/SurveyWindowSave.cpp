@@ -1,13 +1,16 @@
 // Saving a survey: the Save command, the checks of the drafts and the one transaction.
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScopedValueRollback>
 #include <QTabBar>
 #include <algorithm>
 
 #include "Connection.h"
 #include "DataCombo.h"
 #include "DbError.h"
+#include "Decimal.h"
 #include "FlexGrid.h"
+#include "LeaveValidation.h"
 #include "MsgBox.h"
 #include "RowAsRead.h"
 #include "Settings.h"
@@ -31,6 +34,19 @@ void SurveyWindow::storeCurrentTab()
 {
     const qint16 type = currentDraftType();
     if (type >= 0) UpdateDraftFromForm(type);
+}
+
+bool SurveyWindow::storeBeforeDiscard()
+{
+    m_typedUnchecked = false;
+    const QScopedValueRollback discarding(m_storingBeforeDiscard, true);
+    try {
+        storeCurrentTab();
+    } catch (const DecimalError&) {
+        // Not a number: its box refuses it, but only if the answer saves.
+        m_typedUnchecked = true;
+    }
+    return m_typedUnchecked;
 }
 
 bool SurveyWindow::anyDraftMarked() const
@@ -326,6 +342,10 @@ SurveyWindow::SaveOffer SurveyWindow::offerSave(const QString& question, int ico
     const int answer = MsgBox(question, vbYesNoCancel + icon, title());
     if (answer == vbNo) return SaveOffer::Declined;
     if (answer != vbYes) return SaveOffer::Stopped;
+    // The value still in the focused box passes its rule before it is kept; a refusal keeps the
+    // window, with the box's message and the focus in the box.
+    if (!LeaveValidation::acceptFocused(this)) return SaveOffer::Stopped;
+    storeCurrentTab();
     // Both checks run, each showing its own message.
     const bool header = !checkParticulars || ValidParticulars();
     const bool drafts = ValidAllDrafts();

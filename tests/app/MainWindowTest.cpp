@@ -7,9 +7,11 @@
 #include <QTemporaryDir>
 #include <QMdiSubWindow>
 #include <QMenu>
+#include <QPointer>
 #include <QTest>
 #include <QToolBar>
 #include <QUrl>
+#include <functional>
 #include <gtest/gtest.h>
 
 #include "AppTestSupport.h"
@@ -214,41 +216,76 @@ TEST_F(MainWindow, CommandsReachTheActiveChildByMemberName)
     EXPECT_EQ(survey->activations, 2);
 }
 
-// The value still in the child's focused field passes its rule before any command reaches the child.
-TEST_F(MainWindow, CommandsWaitForTheFocusedFieldOfTheChildToAcceptItsValue)
+// Save, Print Preview and Print keep or print what is typed: the value still in the child's
+// focused field passes its rule before they reach the child. New, Delete, Close and Exit may drop
+// it: they reach the child at once, which asks its own question; a child without changes closes.
+TEST_F(MainWindow, OnlyCommandsThatKeepOrPrintWaitForTheFocusedFieldOfTheChild)
 {
-    auto* survey = open<SurveyChild>(QStringLiteral("frmHullGauge"));
-    ASSERT_NE(survey, nullptr);
-    auto* field = new QLineEdit(survey);
-    auto* other = new QLineEdit(survey);
+    const struct {
+        const char* name;
+        std::function<void()> command;
+        const char* call;  // what the child receives once the value is accepted; none: it closes
+        bool waits;
+    } cases[] = {
+        {"Save button", [&] { clickButton(2); }, "RSave", true},
+        {"File > Save", [&] { item(QStringLiteral("mnuFile(4)"))->trigger(); }, "RSave", true},
+        {"Print Preview button", [&] { clickButton(5); }, "RPrint(true)", true},
+        {"File > Print", [&] { item(QStringLiteral("mnuFile(14)"))->trigger(); }, "RPrint(false)", true},
+        {"New button", [&] { clickButton(1); }, "RNew", false},
+        {"File > New", [&] { item(QStringLiteral("mnuFile(0)"))->trigger(); }, "RNew", false},
+        {"Delete button", [&] { clickButton(7); }, "RDelete", false},
+        {"File > Close", [&] { item(QStringLiteral("mnuFile(6)"))->trigger(); }, nullptr, false},
+        {"Close button", [&] { clickButton(9); }, nullptr, false},
+        {"its own close button", [&] { frame->mdiArea()->currentSubWindow()->close(); }, nullptr, false},
+    };
     int checks = 0;
-    LeaveValidation::attach(field, [&](bool& cancel) {
-        ++checks;
-        cancel = field->text() == QLatin1String("bad");
-    });
-    field->show();
-    other->show();
-    frame->SetMDIToolbar(QStringLiteral("111111111"));
-    field->setFocus();
-    field->setText(QStringLiteral("bad"));
-    clickButton(2);
-    item(QStringLiteral("mnuFile(4)"))->trigger();
-    item(QStringLiteral("mnuFile(12)"))->trigger();
-    item(QStringLiteral("mnuFile(6)"))->trigger();
-    // The sub-window's own close button and File > Exit close through the same check.
-    frame->mdiArea()->currentSubWindow()->close();
-    item(QStringLiteral("mnuFile(18)"))->trigger();
-    QApplication::processEvents();
-    EXPECT_TRUE(survey->calls.isEmpty());
-    EXPECT_EQ(checks, 6);
-    EXPECT_EQ(frame->ChildCount(), 1);
-    EXPECT_TRUE(frame->isVisible());
-    EXPECT_EQ(survey->focusWidget(), field);
+    SurveyChild* survey = nullptr;
+    QLineEdit* field = nullptr;
+    const auto openWithBadValue = [&] {
+        survey = open<SurveyChild>(QStringLiteral("frmHullGauge"));
+        ASSERT_NE(survey, nullptr);
+        field = new QLineEdit(survey);
+        auto* other = new QLineEdit(survey);
+        LeaveValidation::attach(field, [&checks, f = QPointer<QLineEdit>(field)](bool& cancel) {
+            ++checks;
+            cancel = f && f->text() == QLatin1String("bad");
+        });
+        field->show();
+        other->show();
+        frame->SetMDIToolbar(QStringLiteral("111111111"));
+        field->setFocus();
+        field->setText(QStringLiteral("bad"));
+        checks = 0;
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        openWithBadValue();
+        c.command();
+        QApplication::processEvents();
+        if (c.waits) {
+            EXPECT_TRUE(survey->calls.isEmpty());
+            EXPECT_EQ(checks, 1);
+            EXPECT_EQ(survey->focusWidget(), field);
+            field->setText(QStringLiteral("good"));
+            c.command();
+            EXPECT_EQ(checks, 2);
+        } else {
+            EXPECT_EQ(checks, 0);
+        }
+        if (c.call) {
+            EXPECT_EQ(survey->calls, QStringList{QString::fromLatin1(c.call)});
+            frame->mdiArea()->currentSubWindow()->close();
+        }
+        FlushDeletes();
+        EXPECT_EQ(frame->ChildCount(), 0);
+    }
 
-    field->setText(QStringLiteral("good"));
-    clickButton(2);
-    EXPECT_EQ(survey->calls, QStringList{"RSave"});
-    EXPECT_EQ(checks, 7);
+    // File > Exit closes the program the same way.
+    openWithBadValue();
+    item(QStringLiteral("mnuFile(18)"))->trigger();
+    FlushDeletes();
+    EXPECT_EQ(checks, 0);
+    EXPECT_EQ(frmMDI::instance(), nullptr);
 }
 
 TEST_F(MainWindow, TheTipWindowGetsNoCommandsAndNothingFails)

@@ -2,8 +2,10 @@
 #include <QLineEdit>
 #include <QMdiSubWindow>
 #include <QTest>
+#include <functional>
 
 #include "AppTestSupport.h"
+#include "DataCombo.h"
 #include "MsgBox.h"
 #include "SurveyWindow.h"
 
@@ -46,7 +48,76 @@ protected:
         return survey;
     }
     bool on(const QString& name) { return item(name)->isEnabled(); }
+    // Opens a survey window from the menu and picks a ship without a hydrostatic table in its
+    // ship list, the focus kept there.
+    QWidget* openWithBareShip(const char* menuItem)
+    {
+        item(QLatin1String(menuItem))->trigger();
+        settle();
+        QWidget* survey = active();
+        auto* ship = survey->findChild<DataCombo*>(QStringLiteral("dcbShip"));
+        ship->setFocus(Qt::MouseFocusReason);
+        ship->setText(QStringLiteral("MV Bare"));
+        settle();
+        messages.clear();
+        return survey;
+    }
 };
+
+const QString kCloseQuestion = QStringLiteral("Save changes to the draft/s");
+const QString kNoTable = QStringLiteral("No Hydrostatic Data exists corresponding to the selected ship.\n\n"
+                                        "Please provide Hydrostatic data for this ship and try again.");
+
+// The ship list's rule guards only a save: every way of closing asks its question, No closes and
+// Yes keeps the window with the rule's message and the focus in the list.
+TEST_F(SurveyExit, AShipWithoutATableInTheFocusedListKeepsNoWindowOrTheProgramOpen)
+{
+    db.exec(QStringLiteral("INSERT INTO Ship (ShipName, LightShip) VALUES ('MV Bare', 100)"));
+    const struct {
+        const char* name;
+        std::function<void()> close;
+    } ways[] = {
+        {"File > Close", [&] { item(QStringLiteral("mnuFile(6)"))->trigger(); }},
+        {"toolbar Close", [&] { item(QStringLiteral("tbrMDI(9)"))->trigger(); }},
+        {"Ctrl+F4", [&] { QTest::keyClick(QApplication::focusWidget(), Qt::Key_F4, Qt::ControlModifier); }},
+        {"its own close button", [&] { frame->mdiArea()->activeSubWindow()->close(); }},
+    };
+    for (const char* kind : {"mnuHullGauge(5)", "mnuHullGauge(10)"}) {
+        for (const auto& way : ways) {
+            SCOPED_TRACE(std::string(kind) + " " + way.name);
+            QWidget* survey = openWithBareShip(kind);
+            messages.answer(vbYes);
+            way.close();
+            settle();
+            ASSERT_EQ(messages.count(), 2);
+            EXPECT_EQ(messages.messages().at(0).prompt, kCloseQuestion);
+            EXPECT_EQ(messages.last().prompt, kNoTable);
+            ASSERT_EQ(active(), survey);
+            EXPECT_TRUE(survey->findChild<DataCombo*>(QStringLiteral("dcbShip"))->hasFocus());
+
+            messages.clear();
+            messages.answer(vbNo);
+            way.close();
+            settle();
+            ASSERT_EQ(messages.count(), 1);
+            EXPECT_EQ(messages.last().prompt, kCloseQuestion);
+            EXPECT_EQ(frame->ChildCount(), 0);
+        }
+    }
+
+    // File > Exit: each window asks once, and No ends the program.
+    // The second window comes to the front, and the first is closed first, each with no test.
+    openWithBareShip("mnuHullGauge(5)");
+    openWithBareShip("mnuHullGauge(10)");
+    ASSERT_EQ(frame->ChildCount(), 2);
+    messages.answer(vbNo);
+    messages.answer(vbNo);
+    item(QStringLiteral("mnuFile(18)"))->trigger();
+    settle();
+    EXPECT_EQ(messages.count(), 2);
+    for (const auto& m : messages.messages()) EXPECT_EQ(m.prompt, kCloseQuestion);
+    EXPECT_EQ(frmMDI::instance(), nullptr);
+}
 
 TEST_F(SurveyExit, EachWindowComesToTheFrontBeforeItAsksAndCancelLeavesTheMaskOfTheWindowLeft)
 {

@@ -253,6 +253,7 @@ TYPED_TEST(SurveyOwnFigures, ASaveChecksTheValueStillInItsBoxAsLeavingItWould)
     EXPECT_EQ(this->lastPrompt(), QStringLiteral("Invalid value.\n\n") + this->deductionRange());
 }
 
+// Commands that keep, work out or print what is typed stop at a refused value.
 TYPED_TEST(SurveyOwnFigures, EveryCommandStopsAtARefusedValueWithTheFocusInItsBox)
 {
     this->prepare();
@@ -261,10 +262,7 @@ TYPED_TEST(SurveyOwnFigures, EveryCommandStopsAtARefusedValueWithTheFocusInItsBo
     auto* calculate = this->template child<QPushButton>("cmdCalculate");
     const std::pair<const char*, std::function<void()>> commands[] = {
         {"Save", [&] { this->frame.command("RSave"); }},
-        {"New", [&] { this->frame.command("RNew"); }},
-        {"Delete", [&] { this->frame.command("RDelete"); }},
         {"Print Preview", [&] { this->frame.command("RPrint"); }},
-        {"Close", [&] { this->frame.closeActive(); }},
         {"Calculate clicked", [&] { this->press("cmdCalculate"); }},
         {"Alt+C",
          [&] {
@@ -289,6 +287,99 @@ TYPED_TEST(SurveyOwnFigures, EveryCommandStopsAtARefusedValueWithTheFocusInItsBo
         EXPECT_EQ(this->tabs()->currentIndex(), SurveyWindow::kInitialTab);
         EXPECT_EQ(this->box("txtCargo")->text(), QStringLiteral("Wheat"));
     }
+}
+
+// New, Delete and closing may drop what is typed: they ask their own question first and run the
+// focused box's rule only when the answer saves; No drops the value with the rest.
+TYPED_TEST(SurveyOwnFigures, NewDeleteAndCloseAskFirstAndCheckTheFocusedBoxOnlyForASave)
+{
+    this->db.exec(QStringLiteral("INSERT INTO Ship (ShipName, LightShip) VALUES ('MV Bare', 100)"));
+    const QString closeQuestion = QStringLiteral("Save changes to the draft/s");
+    const QString newQuestion = QStringLiteral("Save changes to draft/s");
+    const QString deleteQuestion =
+        QStringLiteral("Deletion of Initial draft will also delete Final and all Daily drafts.\n\nAre you sure to continue ?");
+    const struct {
+        const char* box;
+        const char* typed;
+        QString refusal;
+    } cases[] = {
+        {"dcbShip", "MV Bare",
+         QStringLiteral("No Hydrostatic Data exists corresponding to the selected ship.\n\n"
+                        "Please provide Hydrostatic data for this ship and try again.")},
+        {"txtFwdPort", "abc", QStringLiteral("Invalid value for Foward Port draft.\n\nPlease enter numeric value.")},
+        {"txtGridTextbox", "abc", QStringLiteral("Invalid quantity.\n\nPlease enter numeric value only.")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.box);
+        this->open();
+        auto* box = this->template child<QWidget>(c.box);
+        const auto typeIt = [&] {
+            if (auto* list = qobject_cast<DataCombo*>(box)) {
+                list->setFocus(Qt::MouseFocusReason);
+                list->setText(QString::fromLatin1(c.typed));
+            } else {
+                this->type(box, QString::fromLatin1(c.typed));
+            }
+            this->msgs.clear();
+        };
+        const auto prompts = [&] {
+            QStringList p;
+            for (const auto& m : this->msgs.messages()) p << m.prompt;
+            return p;
+        };
+        const auto boxText = [&] {
+            if (auto* list = qobject_cast<DataCombo*>(box)) return list->text();
+            return qobject_cast<QLineEdit*>(box)->text();
+        };
+
+        const struct {
+            const char* name;
+            std::function<void()> command;
+            QString question;
+        } saving[] = {{"Close", [&] { this->frame.closeActive(); }, closeQuestion},
+                      {"New", [&] { this->frame.command("RNew"); }, newQuestion}};
+        for (const auto& command : saving) {
+            SCOPED_TRACE(command.name);
+            // Cancel keeps everything, the value unchecked.
+            typeIt();
+            this->msgs.answer(vbCancel);
+            command.command();
+            EXPECT_EQ(prompts(), QStringList{command.question});
+            EXPECT_EQ(boxText(), QString::fromLatin1(c.typed));
+            // Yes: the box's rule guards the save, with its message and the focus in the box.
+            typeIt();
+            this->msgs.answer(vbYes);
+            command.command();
+            QApplication::processEvents();
+            EXPECT_EQ(prompts(), (QStringList{command.question, c.refusal}));
+            ASSERT_EQ(this->frame.ChildCount(), 1);
+            EXPECT_TRUE(box->hasFocus());
+            EXPECT_EQ(this->count(QStringLiteral("DraftParticulars")), 0);
+        }
+
+        // Delete asks only its own question.
+        typeIt();
+        this->msgs.answer(vbNo);
+        this->frame.command("RDelete");
+        EXPECT_EQ(prompts(), QStringList{deleteQuestion});
+
+        // No at New drops the value with the rest, and nothing is checked on the way.
+        typeIt();
+        this->msgs.answer(vbNo);
+        this->frame.command("RNew");
+        QApplication::processEvents();
+        EXPECT_EQ(prompts(), QStringList{newQuestion});
+        EXPECT_EQ(boxText(), QString());
+        EXPECT_FALSE(this->form->IsDirty());
+
+        // No at closing closes.
+        typeIt();
+        this->msgs.answer(vbNo);
+        this->frame.closeActive();
+        EXPECT_EQ(prompts(), QStringList{closeQuestion});
+        EXPECT_EQ(this->frame.ChildCount(), 0);
+    }
+    EXPECT_EQ(this->count(QStringLiteral("DraftParticulars")), 0);
 }
 
 TYPED_TEST(SurveyOwnFigures, EachTabsListCorrectionBoxWorksOnThatTabsDraft)

@@ -1,4 +1,5 @@
 #include <QLocale>
+#include <functional>
 
 #include "frmShipParticularsFixture.h"
 
@@ -119,6 +120,59 @@ TEST_F(ShipFieldValidationRun, SavingStopsAtTheFirstRefusedField)
     EXPECT_EQ(window->RSave(), 1);
     EXPECT_EQ(db.scalar(QStringLiteral("SELECT MidX FROM Ship WHERE ShipID = ?"), {alpha}).toDouble(), 0.5556);
     EXPECT_EQ(db.scalar(QStringLiteral("SELECT LOA FROM Ship WHERE ShipID = ?"), {alpha}).toDouble(), 12.34);
+}
+
+// A refused value in the focused field guards only what keeps it: New and closing ask their
+// question first, run the field's rule only for Yes and drop the value on No; Save stops at it.
+TEST_F(ShipFieldValidationRun, NewAndCloseAskBeforeTheFocusedFieldIsChecked)
+{
+    const int alpha = db.addWorkedExampleShip(QStringLiteral("Alpha"));
+    const QString newQuestion = QStringLiteral("Are you sure to update the current record ?");
+    const QString closeQuestion = QStringLiteral("Save current ship particulars ?");
+    const auto prompts = [&] {
+        QStringList p;
+        for (const auto& m : msgs.messages()) p << m.prompt;
+        return p;
+    };
+    const auto typeBadLBP = [&] {
+        type(box("txtLBP"), QStringLiteral("12o"));
+        msgs.clear();
+    };
+    const struct {
+        const char* name;
+        std::function<void()> command;
+        QString question;
+    } commands[] = {{"New", [&] { frame.command("RNew"); }, newQuestion},
+                    {"Close", [&] { frame.closeActive(); }, closeQuestion}};
+    open();
+    for (const auto& c : commands) {
+        SCOPED_TRACE(c.name);
+        typeBadLBP();
+        frame.command("RSave");
+        EXPECT_EQ(prompts(), QStringList{kNotANumber});
+        typeBadLBP();
+        msgs.answer(vbYes);
+        c.command();
+        EXPECT_EQ(prompts(), (QStringList{c.question, kNotANumber}));
+        ASSERT_EQ(frame.ChildCount(), 1);
+        EXPECT_EQ(QApplication::focusWidget(), box("txtLBP"));
+        EXPECT_EQ(db.scalar(QStringLiteral("SELECT LBP FROM Ship WHERE ShipID = ?"), {alpha}).toDouble(), 120.0);
+    }
+    // No drops the value with the rest, every time.
+    for (int i = 0; i < 2; ++i) {
+        typeBadLBP();
+        msgs.answer(vbNo);
+        frame.command("RNew");
+        EXPECT_EQ(prompts(), QStringList{newQuestion});
+        EXPECT_EQ(box("txtLBP")->text(), QString());
+        EXPECT_EQ(window->IsExistingRecord(), 0);
+    }
+    typeBadLBP();
+    msgs.answer(vbNo);
+    frame.closeActive();
+    EXPECT_EQ(prompts(), QStringList{closeQuestion});
+    EXPECT_EQ(frame.ChildCount(), 0);
+    EXPECT_EQ(count(QStringLiteral("Ship")), 1);
 }
 
 TEST_F(ShipFieldValidationRun, NumbersAreReadAndWrittenInTheUsersLocale)

@@ -43,7 +43,6 @@ QMdiSubWindow* FakeMdiFrame::open(QWidget* child)
     (void)QTest::qWaitForWindowActive(m_area);
     QMdiSubWindow* sub = m_area->addSubWindow(child);
     sub->setAttribute(Qt::WA_DeleteOnClose);
-    LeaveValidation::guardClose(sub);
     child->show();
     m_area->setActiveSubWindow(sub);
     QApplication::processEvents();
@@ -61,9 +60,10 @@ bool FakeMdiFrame::command(const char* member)
     QMdiSubWindow* sub = m_area->activeSubWindow();
     if (!sub || !sub->widget()) return false;
     QWidget* child = sub->widget();
-    // As the main window: the focused field's value is checked first.
-    if (!LeaveValidation::acceptFocused(child)) return true;
-    const int index = child->metaObject()->indexOfMethod(QByteArray(member) + "()");
+    // As the main window: Save and Print check the focused field's value first.
+    const QByteArray signature = QByteArray(member) + "()";
+    if (LeaveValidation::commandChecksFocused(signature.constData()) && !LeaveValidation::acceptFocused(child)) return true;
+    const int index = child->metaObject()->indexOfMethod(signature);
     if (index < 0) return false;
     child->metaObject()->method(index).invoke(child, Qt::DirectConnection);
     QApplication::processEvents();

@@ -17,6 +17,14 @@ int g_running = 0;
 // The control that took the focus from a field whose leave was then refused.
 QPointer<QObject> g_refusedFor;
 
+// The window a control belongs to: its child window of the main window, or else its own window.
+const QWidget* windowOf(const QWidget* control)
+{
+    for (const QWidget* w = control; w; w = w->parentWidget())
+        if (qobject_cast<const QMdiSubWindow*>(w)) return w;
+    return control->window();
+}
+
 }  // namespace
 
 LeaveValidation::LeaveValidation(QWidget* field, Handler handler)
@@ -59,14 +67,18 @@ bool LeaveValidation::check()
 bool LeaveValidation::eventFilter(QObject* watched, QEvent* event)
 {
     if (m_window) return guardTabSwitch(static_cast<QTabBar*>(watched), event);
-    if (m_guardsClose) return guardCloseOf(static_cast<QWidget*>(watched), event);
     if (event->type() != QEvent::FocusOut || watched != m_field || g_running > 0)
         return QObject::eventFilter(watched, event);
     const auto reason = static_cast<QFocusEvent*>(event)->reason();
     if (reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason || reason == Qt::MenuBarFocusReason)
         return QObject::eventFilter(watched, event);
-    // The focus widget is already the control the focus is going to.
-    QObject* taker = QApplication::focusWidget();
+    // A field going out of sight with its window (closed, after its question) is not left.
+    if (!m_field->isVisible()) return QObject::eventFilter(watched, event);
+    // The focus widget is already the control the focus is going to. Going to another window
+    // (another child of the main window, as closing the program brings each to the front) is no
+    // leave: a child window that gives up its focus clears it first.
+    QWidget* taker = QApplication::focusWidget();
+    if (!taker || windowOf(taker) != windowOf(m_field)) return QObject::eventFilter(watched, event);
     const bool accepted = check();
     g_refusedFor = accepted ? nullptr : taker;
     return QObject::eventFilter(watched, event);
@@ -120,21 +132,10 @@ bool LeaveValidation::guardTabSwitch(QTabBar* tabs, QEvent* event)
     return m_pressHeld;
 }
 
-void LeaveValidation::guardClose(QWidget* frame)
+bool LeaveValidation::commandChecksFocused(const char* member)
 {
-    auto* guard = new LeaveValidation(frame, {});
-    guard->m_guardsClose = true;
-    frame->installEventFilter(guard);
-}
-
-bool LeaveValidation::guardCloseOf(QWidget* frame, QEvent* event)
-{
-    if (event->type() != QEvent::Close) return false;
-    const auto* sub = qobject_cast<QMdiSubWindow*>(frame);
-    if (!sub || acceptFocused(sub->widget())) return false;
-    // A refused value keeps its window open, with the focus in the field.
-    event->ignore();
-    return true;
+    const QLatin1String name(member);
+    return name.startsWith(QLatin1String("RSave")) || name.startsWith(QLatin1String("RPrint"));
 }
 
 }  // namespace hg

@@ -15,9 +15,11 @@ namespace hg {
 // same window (Tab, Shift+Tab, a click, Enter-as-Tab). Setting `cancel` puts the focus back in the
 // field. Leaving by switching windows or opening a menu does not validate.
 //
-// A command that leaves the focus where it is (a toolbar button, a menu item, a shortcut, a tab
-// of a tab bar that takes no focus) first passes the field that holds the focus, exactly as
-// leaving it would: acceptFocused is that one check.
+// A command that keeps, works out or prints what is typed and leaves the focus where it is (a
+// toolbar button, a menu item, a shortcut, a tab of a tab bar that takes no focus) first passes
+// the field that holds the focus, exactly as leaving it would: acceptFocused is that one check.
+// A command that may discard (New, Delete, closing) never stops at it: it asks its question and
+// runs the check only when the answer saves.
 class LeaveValidation : public QObject {
     Q_OBJECT
 public:
@@ -38,9 +40,9 @@ public:
     static void connectCommand(QAbstractButton* button, QWidget* window, std::function<void()> command);
     // A tab picked with the mouse is selected only when acceptFocused passes.
     static void guardTabs(QTabBar* tabs, QWidget* window);
-    // The window in `frame` (an MDI sub-window) closes only when acceptFocused passes, whatever
-    // asks it to: its close button, its system menu, File > Close or Exit.
-    static void guardClose(QWidget* frame);
+    // Whether the main window's command `member` (such as "RSave()") passes the focused field
+    // first: Save and Print do; New and Delete, which may drop what is typed, do not.
+    static bool commandChecksFocused(const char* member);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -51,11 +53,8 @@ private:
     bool check();
     // As the guard of a tab bar: holds a mouse press on another tab until acceptFocused passes.
     bool guardTabSwitch(QTabBar* tabs, QEvent* event);
-    // As the guard of a sub-window: holds its close until acceptFocused passes.
-    bool guardCloseOf(QWidget* frame, QEvent* event);
     QPointer<QWidget> m_field;
     QPointer<QWidget> m_window;  // set for the guard of a tab bar
-    bool m_guardsClose = false;
     bool m_pressHeld = false;
     Handler m_handler;
 };
