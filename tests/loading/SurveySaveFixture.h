@@ -81,6 +81,47 @@ protected:
         this->tab();
     }
 
+    // Every survey, draft and deduction row on file, as text.
+    QString onFile()
+    {
+        return this->db
+            .scalar(QStringLiteral(
+                "SELECT group_concat(r, ';') FROM ("
+                "SELECT 'S' || RecordID || ',' || ShipID || ',' || VoyageID || ',' || PortID || ',' || Cargo || ',' || "
+                "Constant || ',' || IsLoading AS r FROM DraftParticulars UNION ALL "
+                "SELECT 'D' || DraftID || ',' || RecordID || ',' || DraftType || ',' || SpecificGravity || ',' || FwdPortDraft || "
+                "',' || FwdStbdDraft || ',' || MidshipPortDraft || ',' || MidshipStbdDraft || ',' || AftPortDraft || ',' || "
+                "AftStbdDraft || ',' || ListCorrected || ',' || NetDisplacement || ',' || ifnull(Comments, '') || ',' || "
+                "\"DateTime\" FROM DraftDetails UNION ALL "
+                "SELECT 'T' || DraftID || ',' || ItemID || ',' || Quantity FROM DeductionTrans)"))
+            .toString();
+    }
+
+    // Fetch on the Initial tab, for the ship, voyage and port on show; `unsaved` answers the
+    // question about unsaved drafts.
+    void fetch(int unsaved = 0)
+    {
+        this->selectTab(0);
+        if (unsaved) this->msgs.answer(unsaved);
+        QTest::mouseClick(this->template child<QPushButton>("cmdGetDrafts"), Qt::LeftButton);
+        QApplication::processEvents();
+    }
+
+    void retypeVoyage(const QString& voyage)
+    {
+        auto* list = this->template child<DataCombo>("dcbVoyageID");
+        list->setFocus(Qt::MouseFocusReason);
+        list->lineEdit()->selectAll();
+        QTest::keyClicks(list, voyage);
+        this->tab();
+    }
+
+    void typeReading(const char* box, const QString& value)
+    {
+        this->type(this->box(box), value);
+        this->tab();
+    }
+
     int count(const QString& table) { return this->db.scalar(QStringLiteral("SELECT count(*) FROM ") + table).toInt(); }
     QString setting(const QString& sect) { return GetSetting(AppName(), sect, QStringLiteral("RecordID"), QStringLiteral("none")); }
     QString lastPrompt() const { return this->msgs.count() ? this->msgs.last().prompt : QString(); }

@@ -21,22 +21,6 @@ const QString kNotDeleted = QStringLiteral(
 template <class Window>
 class SurveyTwoPrograms : public SurveySaveTest<Window> {
 protected:
-    // Every survey, draft and deduction row on file, as text.
-    QString onFile()
-    {
-        return this->db
-            .scalar(QStringLiteral(
-                "SELECT group_concat(r, ';') FROM ("
-                "SELECT 'S' || RecordID || ',' || ShipID || ',' || VoyageID || ',' || PortID || ',' || Cargo || ',' || "
-                "Constant || ',' || IsLoading AS r FROM DraftParticulars UNION ALL "
-                "SELECT 'D' || DraftID || ',' || RecordID || ',' || DraftType || ',' || SpecificGravity || ',' || FwdPortDraft || "
-                "',' || FwdStbdDraft || ',' || MidshipPortDraft || ',' || MidshipStbdDraft || ',' || AftPortDraft || ',' || "
-                "AftStbdDraft || ',' || ListCorrected || ',' || NetDisplacement || ',' || ifnull(Comments, '') || ',' || "
-                "\"DateTime\" FROM DraftDetails UNION ALL "
-                "SELECT 'T' || DraftID || ',' || ItemID || ',' || Quantity FROM DeductionTrans)"))
-            .toString();
-    }
-
     // The window's survey saved as record 1 with its Initial draft.
     void saveSurvey()
     {
@@ -59,16 +43,6 @@ protected:
         EXPECT_EQ(this->onFile(), before);
     }
 
-    // Fetch on the Initial tab, for the ship, voyage and port on show; `unsaved` answers the
-    // question about unsaved drafts.
-    void fetch(int unsaved = 0)
-    {
-        this->selectTab(0);
-        if (unsaved) this->msgs.answer(unsaved);
-        QTest::mouseClick(this->template child<QPushButton>("cmdGetDrafts"), Qt::LeftButton);
-        QApplication::processEvents();
-    }
-
     // Delete answered Yes: the last message it showed.
     QString deleteAnsweredYes()
     {
@@ -76,21 +50,6 @@ protected:
         this->msgs.answer(vbYes);
         EXPECT_TRUE(this->frame.command("RDelete"));
         return this->lastPrompt();
-    }
-
-    void retypeVoyage(const QString& voyage)
-    {
-        auto* list = this->template child<DataCombo>("dcbVoyageID");
-        list->setFocus(Qt::MouseFocusReason);
-        list->lineEdit()->selectAll();
-        QTest::keyClicks(list, voyage);
-        this->tab();
-    }
-
-    void typeReading(const char* box, const QString& value)
-    {
-        this->type(this->box(box), value);
-        this->tab();
     }
 };
 TYPED_TEST_SUITE(SurveyTwoPrograms, SurveyKinds);

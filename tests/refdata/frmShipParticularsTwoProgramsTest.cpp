@@ -1,6 +1,7 @@
 // Two copies of the program on one file: the ship window saves or deletes a ship only while its
 // row holds what the window showed. Another copy's change or deletion is not written over, and the
 // user is told so; after picking the ship again the same save goes through.
+#include "ChangedElsewhere.h"
 #include "frmShipParticularsFixture.h"
 
 namespace hg::test {
@@ -103,6 +104,44 @@ TEST_F(ShipWindowTest, AShipChangedOrDeletedByAnotherCopyIsNotWrittenOverAndSave
             delete sub;
         }
     }
+}
+
+// The other copy changes one column of the ship on show: the save here is refused in plain words
+// and the other copy's value stays, column by column. Set back as read, the same save goes through.
+TEST_F(ShipWindowTest, AChangeElsewhereToAnyColumnOfTheShipIsNeverWrittenOver)
+{
+    const int ship = db.addWorkedExampleShip(QStringLiteral("MV Example"));
+    const int otherPort = db.addPort(QStringLiteral("Antwerp"));
+    open();
+    typeAndLeave("txtFlag", QStringLiteral("Liberia"));
+    const struct {
+        const char* column;
+        QVariant theirs;
+    } changes[] = {
+        {"ShipName", QStringLiteral("MV Renamed")}, {"LBP", 121.5},          {"LOA", 129.5},
+        {"Breadth", 21.5},                          {"FwdX", -2.5},          {"MidX", 0.75},
+        {"AftX", 3.5},                              {"LightShip", 5100.5},   {"CallSign", QStringLiteral("OTHER")},
+        {"PortOfRegistry", otherPort},              {"OfficialNo", 42},      {"IMONo", 43},
+        {"Flag", QStringLiteral("Panama")},         {"GrossTonnage", 15100}, {"NetTonnage", 8100},
+        {"SummerDraft", 9.75},                      {"SummerDeadweight", 25100},
+    };
+    for (const auto& change : changes) {
+        SCOPED_TRACE(change.column);
+        const QString column = QString::fromLatin1(change.column);
+        const QVariant ours = shipValue(ship, column);
+        db.exec(QStringLiteral("UPDATE Ship SET %1 = ? WHERE ShipID = ?").arg(column), {change.theirs, ship});
+        msgs.clear();
+        msgs.answer(vbYes);
+        EXPECT_EQ(window->RSave(), 10088);
+        EXPECT_TRUE(msgs.last().prompt.contains(ChangedElsewhere::kNothingSaved)) << msgs.last().prompt.toStdString();
+        EXPECT_EQ(shipValue(ship, column).toString(), change.theirs.toString());
+        EXPECT_EQ(box("txtFlag")->text(), QStringLiteral("Liberia"));
+        db.exec(QStringLiteral("UPDATE Ship SET %1 = ? WHERE ShipID = ?").arg(column), {ours, ship});
+    }
+    msgs.clear();
+    msgs.answer(vbYes);
+    EXPECT_EQ(window->RSave(), 1);
+    EXPECT_EQ(shipValue(ship, QStringLiteral("Flag")).toString(), QStringLiteral("Liberia"));
 }
 
 }  // namespace
