@@ -253,7 +253,7 @@ TYPED_TEST(SurveySaveGuard, NothingIsSavedUnderASurveyWhoseFinalDraftCouldNotBeR
     EXPECT_EQ(this->onFile(), before);
 
     this->db.exec(QStringLiteral("UPDATE DraftDetails SET FwdPortDraft = 7.1 WHERE DraftID = 250"));
-    this->fetch();
+    this->fetch(vbNo);
     EXPECT_EQ(this->form->RecordID(), 2);
     this->type(this->box("txtCargo"), QStringLiteral("Maize"));
     this->tab();
