@@ -5,21 +5,24 @@ namespace hg {
 namespace {
 
 constexpr double kWidth = 523;  // A4 inside half-inch side margins
-constexpr double kLine = 14;    // one line of 9.75 pt
+constexpr double kLine = 13;    // one line of 9.75 pt
 constexpr double kCaption = 9.75;
 
 // Top edges of the blocks, top to bottom.
-constexpr double kParticularsTop = 48;
-constexpr double kParticularsStep = 15;
-constexpr double kSurveyTop = 131;
-constexpr double kTableTop = 156;
-constexpr double kRowsTop = 171;
-constexpr double kRowStep = 12.5;
-constexpr double kResultsTop = 616;
-constexpr double kResultsStep = 15;
-constexpr double kCommentsTop = 654;
-constexpr double kSignaturesTop = 752;
-constexpr double kHeaderHeight = 781;
+// Set close enough that a page of Letter holds them at true size with room to spare: a long text
+// takes more lines and moves down what stands below it.
+constexpr double kParticularsTop = 42;
+constexpr double kParticularsStep = 13;
+constexpr double kSurveyTop = 113;
+constexpr double kTableTop = 132;
+constexpr double kRowsTop = 146;
+constexpr double kRowStep = 11.25;  // a line of 9.75 pt and its leading
+constexpr double kResultsTop = 545;
+constexpr double kResultsStep = 14;
+constexpr double kCommentsTop = 578;
+// Room to sign above the signature captions.
+constexpr double kSignaturesTop = 672;
+constexpr double kHeaderHeight = 700;
 
 // The drafts table's columns.
 constexpr double kRowCaptionWidth = 220;
@@ -32,17 +35,18 @@ struct Particular {
     const char* captionText;
     const char* value;
     const char* preset;
+    bool text = false;  // takes further lines when it does not fit one
 };
 
 // Five lines of three pairs, line by line.
 constexpr Particular kParticulars[5][3] = {
-    {{"Label1", "CALL SIGN", "lblCallSign", "lblCallSign"},
+    {{"Label1", "CALL SIGN", "lblCallSign", "lblCallSign", true},
      {"Label7", "GRT", "lblGrossTonnage", "lblGrossTonnage"},
      {"Label9", "SUMMER DRAFT", "lblSummerDraft", "lblSummerDraft"}},
-    {{"Label4", "FLAG", "lblFlag", "lblFlag"},
+    {{"Label4", "FLAG", "lblFlag", "lblFlag", true},
      {"Label8", "NRT", "lblNetTonnage", "lblNetTonnage"},
      {"Label10", "SUMMER DWT", "lblSummerDeadweight", "lblSummerDeadweight"}},
-    {{"Label2", "PORT OF REG", "lblPortOfRegistry", "lblPortOfReg"},
+    {{"Label2", "PORT OF REG", "lblPortOfRegistry", "lblPortOfReg", true},
      {"Label3", nullptr, "lblOfficialNo", "lblOfficialNo"},  // the kind's
      {"Label13", "FWD X", "lblFwdX", "lblFwdX"}},
     {{"Label5", "L.O.A.", "lblLOA", "lblLOA"},
@@ -133,6 +137,11 @@ public:
     {
         return add(name, preset, kCaption, false, rect, a);
     }
+    // A text the windows accept at any length they allow: it takes the lines it needs.
+    void text(const QString& name, const QString& preset, QRectF rect, Qt::Alignment a = Qt::AlignLeft)
+    {
+        regular(name, preset, rect, a).wordWrap = true;
+    }
 
 private:
     ReportSection& m_section;
@@ -144,7 +153,8 @@ ReportSection reportHeader(const SurveyReportLayout::Kind& kind)
 {
     ReportSection s{QStringLiteral("Section4"), kHeaderHeight, {}};
     HeaderBuilder b(s);
-    b.add(QStringLiteral("lblShipName"), QStringLiteral("lblShipName"), 15.75, true, {0, 0, kWidth, 20}, Qt::AlignHCenter);
+    b.add(QStringLiteral("lblShipName"), QStringLiteral("lblShipName"), 15.75, true, {0, 0, kWidth, 20}, Qt::AlignHCenter).wordWrap =
+        true;
     b.add(QStringLiteral("lblReportTitle"), QStringLiteral("lblReportTitle"), kind.titleFontSize, true, {0, 21, kWidth, 16},
           Qt::AlignHCenter);
 
@@ -155,18 +165,20 @@ ReportSection reportHeader(const SurveyReportLayout::Kind& kind)
             const double x = kPairLeft[pair];
             b.bold(p.caption, text(p.captionText, kind.officialNoCaption), {x, y, kPairCaptionWidth[pair], kLine});
             b.regular(QString::fromLatin1(p.value), QString::fromLatin1(p.preset),
-                      {x + kPairCaptionWidth[pair] + 2, y, kPairValueWidth[pair], kLine});
+                      {x + kPairCaptionWidth[pair] + 2, y, kPairValueWidth[pair], kLine})
+                .wordWrap = p.text;
         }
     }
 
-    // Three values on one line: a long cargo text such as "Iron ore fines in bulk, Carajas" in
-    // full size, a long port and country a little smaller.
+    // Three values side by side; each text longer than its place runs onto further lines.
+    // The widths go by the longest each can be: a voyage of 50 characters, a port of 50 with its
+    // country of 15, a cargo of 100.
     b.bold("Label56", QStringLiteral("Voyage"), {0, kSurveyTop, 36, kLine});
-    b.regular(QStringLiteral("lblVoyageID"), QString(), {38, kSurveyTop, 92, kLine});
-    b.bold("Label15", QStringLiteral("PORT"), {138, kSurveyTop, 29, kLine});
-    b.regular(QStringLiteral("lblPortName"), QString(), {169, kSurveyTop, 176, kLine});
-    b.bold("lblCargoLD", QStringLiteral("Cargo"), {353, kSurveyTop, 30, kLine});
-    b.regular(QStringLiteral("lblCargo"), QString(), {385, kSurveyTop, kWidth - 385, kLine});
+    b.text(QStringLiteral("lblVoyageID"), QString(), {38, kSurveyTop, 105, kLine});
+    b.bold("Label15", QStringLiteral("PORT"), {149, kSurveyTop, 29, kLine});
+    b.text(QStringLiteral("lblPortName"), QString(), {180, kSurveyTop, 135, kLine});
+    b.bold("lblCargoLD", QStringLiteral("Cargo"), {321, kSurveyTop, 30, kLine});
+    b.text(QStringLiteral("lblCargo"), QString(), {353, kSurveyTop, kWidth - 353, kLine});
 
     b.bold("Label16", QStringLiteral("INITIAL"), {kInitialLeft, kTableTop, kValueWidth, kLine}, Qt::AlignRight);
     b.bold("Label17", QStringLiteral("FINAL"), {kFinalLeft, kTableTop, kValueWidth, kLine}, Qt::AlignRight);
@@ -190,20 +202,20 @@ ReportSection reportHeader(const SurveyReportLayout::Kind& kind)
     b.bold("lblResult2", kind.cargoCaption, {0, cargoTop, kRowCaptionWidth, kLine});
     b.bold("lblTotCargoLoaded", QString(), {kInitialLeft, cargoTop, resultWidth, kLine});
 
-    // Each comment box holds two lines across the page.
+    // Each comment box holds two lines across the page, and more when its text needs them.
     constexpr double commentHeight = 24;
     b.bold("Label51", QStringLiteral("Comments"), {0, kCommentsTop, 100, kLine});
-    b.bold("Label52", QStringLiteral("Initial"), {0, kCommentsTop + 16, 44, kLine});
-    b.regular(QStringLiteral("lblInitComments"), QString(), {48, kCommentsTop + 16, kWidth - 48, commentHeight}).wordWrap = true;
-    b.bold("Label53", QStringLiteral("Final"), {0, kCommentsTop + 42, 44, kLine});
-    b.regular(QStringLiteral("lblFinComments"), QString(), {48, kCommentsTop + 42, kWidth - 48, commentHeight}).wordWrap = true;
+    b.bold("Label52", QStringLiteral("Initial"), {0, kCommentsTop + 15, 44, kLine});
+    b.text(QStringLiteral("lblInitComments"), QString(), {48, kCommentsTop + 15, kWidth - 48, commentHeight});
+    b.bold("Label53", QStringLiteral("Final"), {0, kCommentsTop + 41, 44, kLine});
+    b.text(QStringLiteral("lblFinComments"), QString(), {48, kCommentsTop + 41, kWidth - 48, commentHeight});
 
     constexpr double signatureWidth = 200;
     b.bold("Label54", QStringLiteral("Suyveyor"), {0, kSignaturesTop, signatureWidth, kLine});
     b.bold("Label55", QStringLiteral("Chief Officer"), {kWidth - signatureWidth, kSignaturesTop, signatureWidth, kLine},
            Qt::AlignHCenter);
-    b.regular(QStringLiteral("lblShipName2"), QString(), {kWidth - signatureWidth, kSignaturesTop + 15, signatureWidth, kLine},
-              Qt::AlignHCenter);
+    b.text(QStringLiteral("lblShipName2"), QString(), {kWidth - signatureWidth, kSignaturesTop + 15, signatureWidth, kLine},
+           Qt::AlignHCenter);
     return s;
 }
 

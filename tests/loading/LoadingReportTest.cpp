@@ -250,7 +250,7 @@ TEST_F(LoadingReport, WorkedExampleOnOnePdfPage)
                                "14782.10853 MT", "870.96464 MT", "Initial survey on arrival", "Completed loading", "Suyveyor"})
         EXPECT_TRUE(text.contains(QString::fromLatin1(figure))) << figure << "\n" << text.toStdString();
 
-    // On Letter paper the page is shorter: the report shrinks a little and stays on one page.
+    // Letter paper is shorter and still holds the report on one page.
     writeReportPdf(*r, pdf, QPageSize(QPageSize::Letter));
     EXPECT_EQ(pdfPages(pdf), 1);
     EXPECT_TRUE(pdfText(pdf).contains(QStringLiteral("Suyveyor")));

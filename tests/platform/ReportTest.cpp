@@ -13,6 +13,7 @@
 #include "QtReportOutput.h"
 #include "Report.h"
 #include "ReportError.h"
+#include "ReportFlow.h"
 #include "ScriptedMessages.h"
 
 using namespace hg;
@@ -113,6 +114,53 @@ TEST(Report, ShrinksToFitASmallerArea)
     }
     EXPECT_GT(inkIn(image, QRectF(5, 30, 90, 10)), 10);
     EXPECT_EQ(inkIn(image, QRectF(0, 0, 100, 25)), 0);
+}
+
+// A text of several lines grows its label downward and moves down what stands wholly below it,
+// in its section and the sections after; what stands beside it keeps its place. When the page is
+// short the texts are set smaller, and only past the legible floor the page itself.
+TEST(ReportFlow, AGrowingTextMovesDownWhatStandsBelowIt)
+{
+    ReportLayout l = smallLayout();
+    ReportSection& header = l.sections.front();
+    header.labels[0].wordWrap = true;
+    header.labels[0].rect.setWidth(80);
+    header.labels.push_back({QStringLiteral("lblBeside"), QStringLiteral("12.5 m"), QStringLiteral("Arial"), 12, false,
+                             Qt::AlignLeft, QRectF(100, 10, 90, 20)});
+    l.sections.back().labels.push_back({QStringLiteral("lblFoot"), QStringLiteral("Foot"), QStringLiteral("Arial"), 12, false,
+                                        Qt::AlignLeft, QRectF(10, 0, 180, 20)});
+    l.sections.back().height = 20;
+    const auto placed = [](const ReportFlow& f, const char* name) {
+        for (const ReportFlow::Placed& p : f.labels())
+            if (p.label->name == QLatin1String(name)) return p;
+        throw std::runtime_error(name);
+    };
+    struct Case { const char* title; double pageHeight; bool grows; bool smaller; double scale; };
+    const Case cases[] = {
+        {"preset", 1000, false, false, 1},
+        {"Iron ore fines in bulk, Carajas origin", 1000, true, false, 1},
+        {"Iron ore fines in bulk, Carajas origin", 135, true, true, 1},
+        {"Iron ore fines in bulk, Carajas origin, loaded at berth 12 north", 100, true, true, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.title);
+        header.labels[0].caption = QString::fromLatin1(c.title);
+        const ReportFlow f(l, QSizeF(200, c.pageHeight));
+        const ReportFlow::Placed title = placed(f, "lblTitle");
+        const double growth = title.rect.height() - 20;
+        EXPECT_EQ(growth > 0, c.grows);
+        EXPECT_EQ(title.fit.fontSize() < 12, c.smaller);
+        EXPECT_GE(title.fit.fontSize(), ReportLabelFit::kMinimumFontSize);
+        EXPECT_EQ(QString(title.fit.text()).replace(QLatin1Char('\n'), QLatin1Char(' ')), header.labels[0].caption);
+        EXPECT_EQ(placed(f, "lblBeside").rect, QRectF(100, 10, 90, 20));
+        EXPECT_DOUBLE_EQ(placed(f, "lblEmpty").rect.top(), 60 + growth);
+        EXPECT_DOUBLE_EQ(placed(f, "lblFoot").rect.top(), 100 + growth);
+        EXPECT_DOUBLE_EQ(f.height(), 120 + growth);
+        if (c.scale == 1)
+            EXPECT_DOUBLE_EQ(f.scale(), 1);
+        else
+            EXPECT_DOUBLE_EQ(f.scale(), c.pageHeight / f.height());
+    }
 }
 
 TEST(QtReportOutput, EachPreviewIsAModelessWindowOfItsOwn)

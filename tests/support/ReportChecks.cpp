@@ -5,10 +5,11 @@
 #include <QPdfWriter>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QTemporaryDir>
 #include <vector>
 
 #include "Report.h"
-#include "ReportLabelFit.h"
+#include "ReportFlow.h"
 
 namespace hg::test {
 
@@ -38,14 +39,18 @@ int pdfPages(const QString& path)
     return m.hasMatch() ? m.captured(1).toInt() : -1;
 }
 
-QStringList wordsDrawnOverEachOther(const QString& path)
+QString pdfTextAsDrawn(const QString& path) { return run(QStringLiteral("pdftotext"), {QStringLiteral("-raw"), path, QStringLiteral("-")}); }
+
+bool holdsInOrder(const QString& drawn, const QString& value)
+{
+    static const QRegularExpression blanks(QStringLiteral("\\s"));
+    return QString(drawn).remove(blanks).contains(QString(value).remove(blanks));
+}
+
+std::vector<PdfWord> pdfWords(const QString& path)
 {
     const QString html = run(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), path, QStringLiteral("-")});
-    struct Word {
-        QString text;
-        QRectF box;
-    };
-    std::vector<Word> words;
+    std::vector<PdfWord> words;
     static const QRegularExpression word(QStringLiteral(
         "<word xMin=\"([\\d.]+)\" yMin=\"([\\d.]+)\" xMax=\"([\\d.]+)\" yMax=\"([\\d.]+)\">([^<]*)</word>"));
     for (auto it = word.globalMatch(html); it.hasNext();) {
@@ -53,6 +58,12 @@ QStringList wordsDrawnOverEachOther(const QString& path)
         words.push_back({m.captured(5), QRectF(QPointF(m.captured(1).toDouble(), m.captured(2).toDouble()),
                                                QPointF(m.captured(3).toDouble(), m.captured(4).toDouble()))});
     }
+    return words;
+}
+
+QStringList wordsDrawnOverEachOther(const QString& path)
+{
+    const std::vector<PdfWord> words = pdfWords(path);
     QStringList overlapping;
     constexpr double tolerance = 0.05;  // points
     for (size_t i = 0; i < words.size(); ++i)
@@ -78,23 +89,44 @@ QFontMetricsF printMetrics(const QFont& font)
 QStringList labelsCutOff(const Report& report)
 {
     const auto withoutBlanks = [](QString s) { return s.remove(QRegularExpression(QStringLiteral("\\s"))); };
+    const ReportFlow flow(report.layout(), report.pageLayout().paintRect(QPageLayout::Point).size());
     QStringList cut;
-    for (const ReportSection& section : report.layout().sections) {
-        for (const ReportLabel& label : section.labels) {
-            const ReportLabelFit fit(label);
-            // A caption printed shorter than it is, or shown in a size nobody can read, is cut.
-            if (withoutBlanks(fit.text()) != withoutBlanks(label.caption) || fit.fontSize() < ReportLabelFit::kMinimumFontSize) {
-                cut << label.name;
-                continue;
-            }
-            const QRectF painted = printMetrics(fit.font()).boundingRect(QRectF(0, 0, 1e6, 1e6), Qt::AlignTop | Qt::AlignLeft,
-                                                                        fit.text().isEmpty() ? QStringLiteral("X") : fit.text());
-            if (painted.width() * kPrintPoint > label.rect.width() ||
-                fit.topOffset() + painted.height() * kPrintPoint > label.rect.height())
-                cut << label.name;
+    for (const ReportFlow::Placed& p : flow.labels()) {
+        const ReportLabel& label = *p.label;
+        // A caption printed shorter than it is, or in a size nobody can read, is cut.
+        if (withoutBlanks(p.fit.text()) != withoutBlanks(label.caption) ||
+            p.fit.fontSize() * flow.scale() < ReportLabelFit::kMinimumFontSize - 1e-9) {
+            cut << label.name;
+            continue;
         }
+        const QRectF painted = printMetrics(p.fit.font()).boundingRect(QRectF(0, 0, 1e6, 1e6), Qt::AlignTop | Qt::AlignLeft,
+                                                                      p.fit.text().isEmpty() ? QStringLiteral("X") : p.fit.text());
+        if (painted.width() * kPrintPoint > p.rect.width() || p.fit.topOffset() + painted.height() * kPrintPoint > p.rect.height())
+            cut << label.name;
     }
     return cut;
+}
+
+}  // namespace hg::test
+
+namespace hg::test {
+
+double pdfWordHeightAt(double pointSize)
+{
+    ReportLabel l;
+    l.name = QStringLiteral("lblProbe");
+    l.caption = QStringLiteral("Probe 0123456789");
+    l.fontSize = pointSize;
+    l.rect = QRectF(0, 0, 200, 20);
+    ReportLayout layout;
+    layout.name = QStringLiteral("drptProbe");
+    layout.width = 200;
+    layout.sections.push_back(ReportSection{QStringLiteral("Section4"), 20, {l}});
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath(QStringLiteral("probe.pdf"));
+    writeReportPdf(Report(layout), pdf);
+    const std::vector<PdfWord> words = pdfWords(pdf);
+    return words.empty() ? 0 : words.front().box.height();
 }
 
 }  // namespace hg::test

@@ -9,6 +9,7 @@
 #include "LoadingReportKind.h"
 #include "QtPrinters.h"
 #include "ReportChecks.h"
+#include "ReportFlow.h"
 #include "SurveyReportFixture.h"
 #include "drptHGDispatch.h"
 #include "drptHullGauge.h"
@@ -37,21 +38,31 @@ const QString kComments = QStringLiteral(
 template <class Kind>
 class SurveyReportFit : public SurveyReportTest {
 protected:
-    // The PDF's text and what pdftotext reads as drawn over each other; nothing may be cut.
-    QString printed(const Report& r)
+    // The PDF's text as drawn, each label's lines in turn; nothing may be cut, drawn over another
+    // word or printed below the legible floor, and every figure keeps its own size.
+    QString printed(const Report& r, const QPageSize& paper = QPageSize())
     {
         EXPECT_EQ(labelsCutOff(r), QStringList());
         const QString pdf = dir.filePath(QStringLiteral("report.pdf"));
-        writeReportPdf(r, pdf);
+        writeReportPdf(r, pdf, paper);
         EXPECT_EQ(pdfPages(pdf), 1);
         EXPECT_EQ(wordsDrawnOverEachOther(pdf), QStringList());
+        const double legible = pdfWordHeightAt(ReportLabelFit::kMinimumFontSize) - 0.01;
+        for (const PdfWord& word : pdfWords(pdf)) EXPECT_GE(word.box.height(), legible) << word.text.toStdString();
+        const ReportFlow flow(r.layout(), r.pageLayout(paper).paintRect(QPageLayout::Point).size());
+        EXPECT_DOUBLE_EQ(flow.scale(), 1) << flow.height();
+        for (const ReportFlow::Placed& p : flow.labels())
+            if (!p.label->wordWrap) EXPECT_DOUBLE_EQ(p.fit.fontSize(), p.label->fontSize) << p.label->name.toStdString();
         // Kept to be looked at when asked for.
         if (const QString keep = qEnvironmentVariable("HG_SCREENSHOT_DIR"); !keep.isEmpty()) {
             const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
-            QFile::copy(pdf, QDir(keep).filePath(QStringLiteral("%1-%2.pdf").arg(r.layout().name, QString::fromLatin1(test->name()))));
+            const QString name = QStringLiteral("%1-%2-%3.pdf").arg(r.layout().name, QString::fromLatin1(test->name()), paper.key());
+            QFile::remove(QDir(keep).filePath(name));
+            QFile::copy(pdf, QDir(keep).filePath(name));
         }
-        // Words of one value may be spaced apart in the layout text.
-        return pdfText(pdf).replace(QRegularExpression(QStringLiteral(" +")), QStringLiteral(" "));
+        const QString text = pdfTextAsDrawn(pdf);
+        EXPECT_FALSE(text.contains(QChar(0x2026))) << text.toStdString();
+        return text;
     }
 
     // The ship at the largest figures and longest texts its window accepts.
@@ -95,10 +106,69 @@ TYPED_TEST(SurveyReportFit, LongTextsAndTheLargestShipFiguresPrintWhole)
                                  QStringLiteral("-999.9999 m"), QStringLiteral("999.99 m"), QStringLiteral("999999.9999 MT"),
                                  QStringLiteral("999.999 m"), kVoyage, kPort + QStringLiteral(", ") + kCountry, kCargo,
                                  r->caption(1, QStringLiteral("lblConstant")), QStringLiteral("Cape Providence Iron Ore Carrier")})
-        EXPECT_TRUE(text.contains(value)) << value.toStdString() << "\n" << text.toStdString();
+        EXPECT_TRUE(holdsInOrder(text, value)) << value.toStdString() << "\n" << text.toStdString();
     // Both comment boxes, each across its two lines.
-    EXPECT_EQ(text.count(QStringLiteral("Draft marks read from a launch")), 2) << text.toStdString();
-    EXPECT_EQ(text.count(QStringLiteral("by the ship's figures.")), 2) << text.toStdString();
+    EXPECT_TRUE(holdsInOrder(text, kComments + QStringLiteral("\nFinal\n") + kComments)) << text.toStdString();
+}
+
+// The texts a surveyor reported cut, and the longest each window accepts: the ship window's ship
+// name and flag (50 characters), the port window's port name (50) and country (15), the survey
+// window's voyage (50), cargo (100) and comments (255 each). Each prints whole, in order, on a
+// line of its own or on further lines, on A4 and on Letter.
+TYPED_TEST(SurveyReportFit, TheLongestTextsTheWindowsAcceptPrintWhole)
+{
+    const QString sentence = QStringLiteral("Draft marks read from a launch in a moderate swell, mean of three readings; ");
+    struct Texts {
+        const char* what;
+        QString ship, flag, port, country, voyage, cargo, initialComments, finalComments;
+    };
+    const Texts cases[] = {
+        {"as reported", QStringLiteral("Cape Providence"), QStringLiteral("Saint Vincent and the Grenadines International Reg"),
+         QStringLiteral("Saldanha Bay Iron Ore Terminal North Quay Berth 12"), QStringLiteral("South Africa"),
+         QStringLiteral("VOY-2026/EXTREME-LONG-IDENTIFIER-0123456789"),
+         QStringLiteral("Iron ore fines in bulk, Carajas origin (IOCJ), 8.5% moisture"), kComments, QStringLiteral("Completed")},
+        {"longest", QStringLiteral("Cape Providence Iron Ore Carrier Saldanha Bay No12"),
+         QStringLiteral("Saint Vincent and the Grenadines International Reg"),
+         QStringLiteral("Saldanha Bay Iron Ore Terminal North Quay Berth 12"), QStringLiteral("Southern Africa"),
+         QStringLiteral("VOY-2026/EXTREME-LONG-IDENTIFIER-0123456789-ABCDEF"),
+         QStringLiteral("Iron ore fines in bulk, Carajas origin (IOCJ), 8.5% moisture, loaded at berth 12 by shiploader SL-22"),
+         sentence.repeated(4).left(255), sentence.repeated(4).left(255)},
+        {"longest, capitals and line breaks", QStringLiteral("CAPE PROVIDENCE IRON ORE CARRIER SALDANHA BAY NO12"),
+         QStringLiteral("SAINT VINCENT AND THE GRENADINES INTERNATIONAL REG"),
+         QStringLiteral("SALDANHA BAY IRON ORE TERMINAL NORTH QUAY BERTH 12"), QStringLiteral("SOUTHERN AFRICA"),
+         QStringLiteral("VOY-2026/EXTREME-LONG-IDENTIFIER-0123456789-ABCDEF"),
+         QStringLiteral("IRON ORE FINES IN BULK, CARAJAS ORIGIN (IOCJ), 8.5% MOISTURE, LOADED AT BERTH 12 BY SHIPLOADER SL-22"),
+         sentence.toUpper().repeated(4).left(255), QStringLiteral("Line\n").repeated(51)},
+    };
+    this->storeWorkedExampleInitial();
+    this->storeFinal();
+    for (const Texts& c : cases) {
+        SCOPED_TRACE(c.what);
+        for (const QString& t : {c.ship, c.flag, c.port, c.voyage}) ASSERT_LE(t.size(), 50);
+        ASSERT_LE(c.cargo.size(), 100);
+        ASSERT_LE(c.country.size(), 15);
+        ASSERT_LE(c.finalComments.size(), 255);
+        const int port = this->db.addPort(c.port, QStringLiteral("Saldanha"), c.country);
+        this->db.exec(QStringLiteral("UPDATE Ship SET ShipName = ?, Flag = ?, PortOfRegistry = ? WHERE ShipID = ?"),
+                      {c.ship, c.flag, port, this->shipId});
+        this->w->objShip.SetShip(this->shipId);
+        this->w->rsPort.requery();
+        this->w->portID = port;
+        this->w->portText = c.port;
+        this->w->voyage = c.voyage;
+        this->w->cargo = c.cargo;
+        this->w->oInitDraft.setComments(c.initialComments);
+        this->w->oFinalDraft.setComments(c.finalComments);
+        const auto r = this->build(this->kind);
+        const QString place = c.port + QStringLiteral(", ") + c.country;
+        for (const QPageSize& paper : {QPageSize(QPageSize::A4), QPageSize(QPageSize::Letter)}) {
+            SCOPED_TRACE(paper.key().toStdString());
+            const QString text = this->printed(*r, paper);
+            for (const QString& value : {c.ship.toUpper(), c.flag, place, c.voyage, place, c.cargo, c.initialComments,
+                                         c.finalComments, c.ship})
+                EXPECT_TRUE(holdsInOrder(text, value)) << value.toStdString() << "\n" << text.toStdString();
+        }
+    }
 }
 
 // Every value label with the widest text it can get: figures of 8 integer digits with the most

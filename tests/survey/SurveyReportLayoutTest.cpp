@@ -40,13 +40,16 @@ TYPED_TEST(SurveyReportLayoutTest, FiveSectionsWithAllLabelsInTheReportHeader)
     for (size_t i = 0; i < 5; ++i) EXPECT_EQ(l.sections[i].name, QString::fromLatin1(names[i]));
     EXPECT_EQ(l.sections[0].labels.size(), 157u);
     for (size_t i = 1; i < 5; ++i) EXPECT_TRUE(l.sections[i].labels.empty());
+    const QSet<QString> texts = {QStringLiteral("lblShipName"),    QStringLiteral("lblCallSign"),    QStringLiteral("lblFlag"),
+                                 QStringLiteral("lblPortOfRegistry"), QStringLiteral("lblVoyageID"), QStringLiteral("lblPortName"),
+                                 QStringLiteral("lblCargo"),       QStringLiteral("lblInitComments"), QStringLiteral("lblFinComments"),
+                                 QStringLiteral("lblShipName2")};
     QSet<QString> unique;
     for (const ReportLabel& label : l.sections[0].labels) {
         unique.insert(label.name);
         EXPECT_EQ(label.fontName, QStringLiteral("Arial")) << label.name.toStdString();
-        // Only the comment boxes run over several lines.
-        EXPECT_EQ(label.wordWrap, label.name.endsWith(QStringLiteral("Comments")) && label.name != QStringLiteral("Label51"))
-            << label.name.toStdString();
+        // The texts run onto further lines; figures and fixed captions keep to one.
+        EXPECT_EQ(label.wordWrap, texts.contains(label.name)) << label.name.toStdString();
     }
     EXPECT_EQ(unique.size(), 157);
     EXPECT_EQ(l.fontName, QStringLiteral("Arial"));

@@ -6,7 +6,7 @@
 #include <algorithm>
 
 #include "ReportError.h"
-#include "ReportLabelFit.h"
+#include "ReportFlow.h"
 #include "ReportOutput.h"
 
 namespace hg {
@@ -38,28 +38,22 @@ QString Report::caption(int section, const QString& labelName) const { return la
 void Report::render(QPainter& painter, const QRectF& area) const
 {
     const double dpi = painter.device()->logicalDpiY();
-    const double width = std::max(m_layout.width, 1.0);
-    const double height = std::max(m_layout.height(), 1.0);
-    const double scale = std::min({dpi / kPointsPerInch, area.width() / width, area.height() / height});
-    const QPointF origin(area.left() + (area.width() - width * scale) / 2, area.top());
+    const ReportFlow flow(m_layout, area.size() * (kPointsPerInch / dpi));
+    const double scale = flow.scale() * dpi / kPointsPerInch;
+    const QPointF origin(area.left() + (area.width() - std::max(m_layout.width, 1.0) * scale) / 2, area.top());
 
     painter.save();
     painter.setRenderHint(QPainter::TextAntialiasing);
     painter.setPen(Qt::black);
     // Text is laid out at the device's own resolution: a font laid out at its size in points and
     // then scaled up takes another width than the one it was fitted to.
-    double top = 0;
-    for (const ReportSection& section : m_layout.sections) {
-        for (const ReportLabel& l : section.labels) {
-            const ReportLabelFit fit(l);
-            QFont font = fit.font();
-            font.setPointSizeF(fit.fontSize() * scale * kPointsPerInch / dpi);
-            painter.setFont(font);
-            const QRectF r = l.rect.translated(0, top).adjusted(0, fit.topOffset(), 0, 0);
-            const QRectF onDevice(origin + r.topLeft() * scale, r.size() * scale);
-            painter.drawText(onDevice, static_cast<int>(l.alignment & Qt::AlignHorizontal_Mask) | Qt::AlignTop, fit.text());
-        }
-        top += section.height;
+    for (const ReportFlow::Placed& p : flow.labels()) {
+        QFont font = p.fit.font();
+        font.setPointSizeF(p.fit.fontSize() * flow.scale());
+        painter.setFont(font);
+        const QRectF r = p.rect.adjusted(0, p.fit.topOffset(), 0, 0);
+        const QRectF onDevice(origin + r.topLeft() * scale, r.size() * scale);
+        painter.drawText(onDevice, static_cast<int>(p.label->alignment & Qt::AlignHorizontal_Mask) | Qt::AlignTop, p.fit.text());
     }
     painter.restore();
 }

@@ -28,8 +28,8 @@ public:
     QString caption(int section, const QString& labelName) const;
 
     // Paints the report at its true size from the top of `area` (device coordinates), centred
-    // across it; shrunk to fit when the area is smaller than the layout. Each caption is printed
-    // as ReportLabelFit fits it into its label.
+    // across it, each label where ReportFlow places it in that room; shrunk to fit only when the
+    // area is too small for the report with its texts at the legible floor.
     void render(QPainter& painter, const QRectF& area) const;
     // One page on a printer or PDF writer, inside its margins. Throws ReportError when the
     // device cannot be painted on.

@@ -14,7 +14,8 @@ struct ReportLabel {
     bool bold = false;
     Qt::Alignment alignment = Qt::AlignLeft;
     QRectF rect;
-    // A box of several lines breaks its text at word ends; any other label prints on one line.
+    // A text takes as many lines as it needs, breaking at word ends, and grows the label downward
+    // (ReportFlow); any other label (a figure) prints on one line.
     bool wordWrap = false;
 };
 

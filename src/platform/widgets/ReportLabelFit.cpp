@@ -4,8 +4,8 @@
 #include <QImage>
 #include <QStringList>
 #include <QTextLayout>
+#include <algorithm>
 #include <cmath>
-#include <vector>
 
 namespace hg {
 
@@ -18,6 +18,8 @@ constexpr double kStep = 0.25;
 // Glyph widths follow the pixel grid of the device: on a coarse one a text runs up to about
 // 1.5 % wider than here, so that much of a label's width stays spare.
 constexpr double kUsableWidth = 0.985;
+// Half a point spare below the last line for the rounding of line positions on a coarser device.
+constexpr double kSpareBelow = 0.5;
 
 const QImage& reference()
 {
@@ -32,45 +34,29 @@ const QImage& reference()
 
 QFontMetricsF metrics(const QFont& font) { return QFontMetricsF(font, &reference()); }
 
-// The sizes to try, from the label's own down to the floor (or its own, when that is smaller).
-std::vector<double> sizesFrom(double own)
-{
-    std::vector<double> sizes{own};
-    for (double s = own - kStep; s >= ReportLabelFit::kMinimumFontSize - 1e-9; s -= kStep) sizes.push_back(s);
-    return sizes;
-}
-
 struct Lines {
     QStringList lines;
-    bool complete = true;  // every word found room
-    int lastStart = 0;     // where the last line with room starts in the text
+    double height = 0;  // pixels
 };
 
-// The text broken into lines `width` pixels wide, as many as `height` pixels hold; a line break
-// of the text starts a new line.
-Lines breakLines(const QString& text, const QFont& font, double width, double height, QTextOption::WrapMode wrap)
+// The text broken into lines `width` pixels wide: at word ends where it can, inside a word that
+// is wider than a line; a line break of the text starts a new line.
+Lines breakLines(const QString& text, const QFont& font, double width)
 {
     const QFontMetricsF m = metrics(font);
     QTextLayout layout(text, font, &reference());
     QTextOption option;
-    option.setWrapMode(wrap);
+    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
     layout.setTextOption(option);
     Lines result;
-    double used = 0;
-    int end = 0;
     layout.beginLayout();
     for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
         line.setLineWidth(width);
         // Lines follow each other as QPainter sets them: a leading apart, each on a whole pixel.
-        const double needed = std::ceil(used + (result.lines.isEmpty() ? 0 : m.leading())) + line.height();
-        if (needed > height || line.naturalTextWidth() > width) break;
-        used = needed;
+        result.height = std::ceil(result.height + (result.lines.isEmpty() ? 0 : m.leading())) + line.height();
         result.lines << text.mid(line.textStart(), line.textLength()).remove(QChar::LineSeparator).trimmed();
-        result.lastStart = line.textStart();
-        end = line.textStart() + line.textLength();
     }
     layout.endLayout();
-    result.complete = end >= text.size();
     return result;
 }
 
@@ -86,69 +72,54 @@ QFont ReportLabelFit::font(const ReportLabel& label, double pointSize)
     return f;
 }
 
-ReportLabelFit::ReportLabelFit(const ReportLabel& label)
+ReportLabelFit::ReportLabelFit(const ReportLabel& label, double textScale, bool breaksAsBlanks)
 {
-    if (label.wordWrap)
-        fitLines(label);
-    else
-        fitOneLine(label);
+    m_height = label.rect.height();
+    if (label.wordWrap) {
+        // Only a text that outgrows its label at its own size is set smaller.
+        const double own = label.fontSize;
+        fitLines(label, own, false);
+        if (m_height > label.rect.height() && (textScale < 1 || breaksAsBlanks))
+            fitLines(label, own <= kMinimumFontSize ? own : std::max(kMinimumFontSize, own * std::min(textScale, 1.0)),
+                     breaksAsBlanks);
+    } else if (!fitOneLine(label)) {
+        fitLines(label, std::min(label.fontSize, kMinimumFontSize), breaksAsBlanks);
+    }
 }
 
-void ReportLabelFit::fitOneLine(const ReportLabel& label)
+bool ReportLabelFit::fitOneLine(const ReportLabel& label)
 {
     const double width = label.rect.width() * kPixelsPerPoint * kUsableWidth;
     const double height = label.rect.height() * kPixelsPerPoint;
     m_text = label.caption;
     m_text.replace(QLatin1Char('\n'), QLatin1Char(' '));
-    bool fitted = false;
-    for (const double size : sizesFrom(label.fontSize)) {
+    for (double size = label.fontSize; size >= std::min(label.fontSize, kMinimumFontSize) - 1e-9; size -= kStep) {
         m_size = size;
         m_font = font(label, size);
         const QFontMetricsF m = metrics(m_font);
         if (m.horizontalAdvance(m_text) <= width && m.height() <= height) {
-            fitted = true;
-            break;
+            m_topOffset = (metrics(font(label, label.fontSize)).ascent() - m.ascent()) / kPixelsPerPoint;
+            return true;
         }
     }
-    if (!fitted) {
-        const QString whole = m_text;
-        m_text = metrics(m_font).elidedText(whole, Qt::ElideRight, width);
-        m_shortened = m_text != whole;
-    }
-    m_topOffset = (metrics(font(label, label.fontSize)).ascent() - metrics(m_font).ascent()) / kPixelsPerPoint;
+    return false;
 }
 
-void ReportLabelFit::fitLines(const ReportLabel& label)
+void ReportLabelFit::fitLines(const ReportLabel& label, double size, bool breaksAsBlanks)
 {
-    const double width = label.rect.width() * kPixelsPerPoint * kUsableWidth;
-    // Half a point spare for the rounding of line positions on a coarser device.
-    const double height = (label.rect.height() - 0.5) * kPixelsPerPoint;
     QString text = label.caption;
     text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    text.replace(QLatin1Char('\n'), QChar::LineSeparator);
-    Lines lines;
-    for (const double size : sizesFrom(label.fontSize)) {
-        m_size = size;
-        m_font = font(label, size);
-        lines = breakLines(text, m_font, width, height, QTextOption::WordWrap);
-        if (lines.complete) break;
-    }
-    if (!lines.complete) {
-        // At the smallest size a word too long for a line is broken, and the last line that has
-        // room ends the text with an ellipsis.
-        lines = breakLines(text, m_font, width, height, QTextOption::WrapAtWordBoundaryOrAnywhere);
-        if (!lines.complete) {
-            QString rest = text.mid(lines.lastStart);
-            rest.replace(QChar::LineSeparator, QLatin1Char(' '));
-            const QString shortened = metrics(m_font).elidedText(rest.trimmed(), Qt::ElideRight, width);
-            if (lines.lines.isEmpty())
-                lines.lines << shortened;
-            else
-                lines.lines.last() = shortened;
-            m_shortened = true;
-        }
-    }
+    text.replace(QLatin1Char('\n'), breaksAsBlanks ? QChar(QLatin1Char(' ')) : QChar::LineSeparator);
+    m_size = size;
+    m_font = font(label, size);
+    const Lines lines = breakLines(text, m_font, label.rect.width() * kPixelsPerPoint * kUsableWidth);
     m_text = lines.lines.join(QLatin1Char('\n'));
+    const double needed = lines.height / kPixelsPerPoint + kSpareBelow;
+    // The first line of a smaller text on the baseline of the label's own size, level with its
+    // caption, as far as the label has that room: the page has none to spare for it.
+    const double baseline = (metrics(font(label, label.fontSize)).ascent() - metrics(m_font).ascent()) / kPixelsPerPoint;
+    m_topOffset = std::clamp(label.rect.height() - needed, 0.0, baseline);
+    m_height = std::max(label.rect.height(), m_topOffset + needed);
 }
 
 }  // namespace hg

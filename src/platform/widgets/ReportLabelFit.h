@@ -7,36 +7,41 @@
 
 namespace hg {
 
-// How a label's caption is painted so that none of it is cut: in the label's own font when it
-// fits, smaller (never below kMinimumFontSize) when it does not, and only at that size shortened
-// with an ellipsis. A one-line label keeps the baseline of its own font size.
+// How a label's caption is painted so that none of it is cut or shortened. A label of one line
+// (a figure) keeps its own font when it fits, else a smaller one on its own baseline (never below
+// kMinimumFontSize). A label of several lines (a text) breaks at word ends, inside a word only
+// where one word is wider than the label, and takes as many lines as its text needs: the label
+// then grows downward. A figure that fits no size on one line is laid out as a text.
 class ReportLabelFit {
 public:
-    // The smallest size a printed value stays legible at, in points.
-    static constexpr double kMinimumFontSize = 6.5;
+    // The smallest size a printed text stays legible at, in points.
+    static constexpr double kMinimumFontSize = 7;
 
-    explicit ReportLabelFit(const ReportLabel& label);
+    // `textScale` (at most 1) sets a text smaller than its own size, when the page is short of
+    // room, never below the floor; `breaksAsBlanks` then also lays its line breaks out as blanks.
+    explicit ReportLabelFit(const ReportLabel& label, double textScale = 1, bool breaksAsBlanks = false);
 
     // The label's font at `pointSize`, as painted and measured.
     static QFont font(const ReportLabel& label, double pointSize);
 
     double fontSize() const { return m_size; }
     const QFont& font() const { return m_font; }
-    // What is painted; a box of several lines holds its lines broken by '\n'.
+    // What is painted, its lines broken by '\n'.
     const QString& text() const { return m_text; }
-    bool shortened() const { return m_shortened; }
     // Points from the label's top to the top of the first line.
     double topOffset() const { return m_topOffset; }
+    // Points the label takes downward: its own height, or more for the lines its text needs.
+    double height() const { return m_height; }
 
 private:
-    void fitOneLine(const ReportLabel& label);
-    void fitLines(const ReportLabel& label);
+    bool fitOneLine(const ReportLabel& label);
+    void fitLines(const ReportLabel& label, double size, bool breaksAsBlanks);
 
     double m_size = 0;
     QFont m_font;
     QString m_text;
-    bool m_shortened = false;
     double m_topOffset = 0;
+    double m_height = 0;
 };
 
 }  // namespace hg
