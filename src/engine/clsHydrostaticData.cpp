@@ -10,7 +10,6 @@
 
 namespace hg {
 
-using engine::decimalOf;
 using engine::required;
 
 namespace {

@@ -193,6 +193,32 @@ Decimal Decimal::fromString(const std::string& text)
     return normalized(DecimalAccess::raw(roundToOdd(b, flags)));
 }
 
+OptDecimal decimalOf(const QVariant& v)
+{
+    if (v.isNull() || !v.isValid()) return std::nullopt;
+    if (v.metaType() == QMetaType::fromType<Decimal>()) return v.value<Decimal>();
+    switch (v.metaType().id()) {
+    case QMetaType::Double:
+    case QMetaType::Float:
+        return Decimal::fromDouble(v.toDouble());
+    case QMetaType::Int:
+    case QMetaType::LongLong:
+    case QMetaType::UInt:
+    case QMetaType::ULongLong:
+    case QMetaType::Short:
+        return Decimal(v.toLongLong());
+    case QMetaType::Bool:
+        return Decimal(v.toBool() ? -1 : 0);
+    default:
+        break;
+    }
+    const QString text = v.toString();
+    if (text.trimmed().isEmpty()) return std::nullopt;
+    const auto d = Decimal::parse(text);
+    if (!d) throw DecimalError(DecimalError::Kind::NotANumber, "Type mismatch");
+    return d;
+}
+
 Decimal Decimal::fromDouble(double v)
 {
     if (v != v || v - v != 0) throw DecimalError(DecimalError::Kind::NotANumber, "Not a finite number");

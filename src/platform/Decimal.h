@@ -91,6 +91,11 @@ using OptDecimal = std::optional<Decimal>;
 // Text of an optional decimal: empty for blank.
 QString toText(const OptDecimal& v, const QLocale& locale = QLocale());
 
+// A stored or held value as a decimal, the one conversion every reader uses: blank for null and
+// for blank text, a stored double by its 15 significant digits, True as -1, text in the user's
+// locale. Text that is no number throws DecimalError ("Type mismatch").
+OptDecimal decimalOf(const QVariant& v);
+
 }  // namespace hg
 
 Q_DECLARE_METATYPE(hg::Decimal)

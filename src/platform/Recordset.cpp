@@ -54,13 +54,14 @@ bool isNumeric(const QVariant& v)
            v.metaType() == QMetaType::fromType<Decimal>();
 }
 
-std::optional<Decimal> asDecimal(const QVariant& v)
+// A number and a value that is no number are not comparable.
+OptDecimal comparableDecimal(const QVariant& v)
 {
-    if (v.metaType() == QMetaType::fromType<Decimal>()) return v.value<Decimal>();
-    if (isIntegral(v)) return Decimal(v.toLongLong());
-    if (v.metaType().id() == QMetaType::Double || v.metaType().id() == QMetaType::Float)
-        return Decimal::fromDouble(v.toDouble());
-    return Decimal::parse(v.toString());
+    try {
+        return decimalOf(v);
+    } catch (const DecimalError&) {
+        return std::nullopt;
+    }
 }
 
 template <typename T>
@@ -90,8 +91,8 @@ int compareValues(const QVariant& a, const QVariant& b, bool* comparable)
         if (std::fabs(x - y) > 1e-13 * std::max(std::fabs(x), std::fabs(y))) return x < y ? -1 : 1;
     }
     if (isNumeric(a) || isNumeric(b)) {
-        const auto x = asDecimal(a);
-        const auto y = asDecimal(b);
+        const auto x = comparableDecimal(a);
+        const auto y = comparableDecimal(b);
         if (!x || !y) return 0;
         *comparable = true;
         return cmp3(*x, *y);
@@ -319,12 +320,7 @@ QVariant Recordset::value(int index) const
 
 OptDecimal Recordset::decimal(const QString& name) const
 {
-    const QVariant v = value(name);
-    if (v.isNull() || !v.isValid()) return std::nullopt;
-    if (v.metaType().id() == QMetaType::QString && v.toString().trimmed().isEmpty()) return std::nullopt;
-    const auto d = asDecimal(v);
-    if (!d) throw DecimalError(DecimalError::Kind::NotANumber, "Type mismatch");
-    return d;
+    return decimalOf(value(name));
 }
 
 QString Recordset::text(const QString& name) const

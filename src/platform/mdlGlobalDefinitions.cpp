@@ -25,39 +25,13 @@ QString ValueText(const QVariant& value)
     }
 }
 
-namespace {
-
-Decimal toDecimal(const QVariant& value)
-{
-    if (value.metaType() == QMetaType::fromType<Decimal>()) return value.value<Decimal>();
-    switch (value.metaType().id()) {
-    case QMetaType::Double:
-    case QMetaType::Float:
-        return Decimal::fromDouble(value.toDouble());
-    case QMetaType::Int:
-    case QMetaType::LongLong:
-    case QMetaType::Short:
-    case QMetaType::UInt:
-        return Decimal(value.toLongLong());
-    case QMetaType::Bool:
-        return Decimal(value.toBool() ? -1 : 0);
-    default:
-        break;
-    }
-    const auto parsed = Decimal::parse(value.toString());
-    if (!parsed) throw DecimalError(DecimalError::Kind::NotANumber, "Type mismatch");
-    return *parsed;
-}
-
-}  // namespace
-
 QVariant NormalizeValue(const QVariant& value, int decimals, int mode)
 {
     if (decimals < -1) throw std::invalid_argument("Invalid procedure call or argument");
     const bool blank = ValueText(value).trimmed().isEmpty();
     if (mode == 0) {
         if (blank) return QVariant::fromValue(Decimal(0));
-        Decimal d = toDecimal(value);
+        Decimal d = *decimalOf(value);  // not blank here
         if (decimals != -1) d = d.round(decimals);
         return QVariant::fromValue(d);
     }

@@ -5,6 +5,7 @@
 #include <clocale>
 
 #include "Decimal.h"
+#include "mdlGlobalDefinitions.h"
 
 using hg::Decimal;
 using hg::DecimalError;
@@ -119,4 +120,42 @@ TEST(Decimal, ComparesByValue)
     EXPECT_FALSE(D("-0").isNegative());
     EXPECT_EQ(D("12.3400").scale(), 2);
     EXPECT_EQ(D("-3.99").toLongLong(), -3);
+}
+
+// Every reader of a stored or held value takes it as a decimal the same way.
+TEST(Decimal, StoredValuesReadAsDecimalsOneWay)
+{
+    const struct {
+        const char* name;
+        QVariant value;
+        const char* expected;  // nullptr: blank
+    } cases[] = {
+        {"null", QVariant(QMetaType::fromType<double>()), nullptr},
+        {"nothing", QVariant(), nullptr},
+        {"empty text", QString(), nullptr},
+        {"blank text", QStringLiteral("   "), nullptr},
+        {"double by its 15 digits", 20482.1085291, "20482.1085291"},
+        {"double sum", 0.1 + 0.2, "0.3"},
+        {"integer", 42, "42"},
+        {"large integer", qint64(123456789012), "123456789012"},
+        {"decimal", QVariant::fromValue(D("7.125")), "7.125"},
+        {"text", QStringLiteral(" -7.50 "), "-7.5"},
+        {"true", true, "-1"},
+        {"false", false, "0"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const hg::OptDecimal d = hg::decimalOf(c.value);
+        ASSERT_EQ(d.has_value(), c.expected != nullptr);
+        if (c.expected) {
+            EXPECT_EQ(S(*d), c.expected);
+        }
+        // The normalised number is the same, blank giving 0.
+        EXPECT_EQ(S(hg::NormalizeNumber(c.value, -1)), c.expected ? c.expected : "0");
+    }
+    for (const char* bad : {"abc", "1e5", "7.5.1", "12 t"}) {
+        SCOPED_TRACE(bad);
+        EXPECT_THROW(hg::decimalOf(QString::fromLatin1(bad)), DecimalError);
+        EXPECT_THROW(hg::NormalizeNumber(QString::fromLatin1(bad), -1), DecimalError);
+    }
 }
