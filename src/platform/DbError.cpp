@@ -63,6 +63,16 @@ QString plainCause(const DbError& error) { return plainCauseOfSqliteCode(error.s
 QString plainCauseOfSqliteCode(int sqliteCode)
 {
     if (sqliteCode < 0) return QString();
+    switch (sqliteCode) {
+    case 1032:  // SQLITE_READONLY_DBMOVED
+        return QStringLiteral("The database file has been moved, replaced or deleted since it was opened, so nothing can be "
+                              "written where it was. Close HullGaugeVex and start it again once the file is in its place.");
+    case 1544:  // SQLITE_READONLY_DIRECTORY
+        return QStringLiteral("The folder that holds the database file is not writable, so no change can be stored: "
+                              "check the permissions of the folder.");
+    default:
+        break;
+    }
     switch (sqliteCode & 0xFF) {
     case 8:  // SQLITE_READONLY
         return QStringLiteral("The database file is read-only: nothing can be written to it.");

@@ -173,26 +173,31 @@ TYPED_TEST_SUITE(SurveyRefusedWrite, SurveyKinds);
 TYPED_TEST(SurveyRefusedWrite, AReadOnlyFile) { this->everySave(kRefusals[0]); }
 TYPED_TEST(SurveyRefusedWrite, AFullDisk) { this->everySave(kRefusals[1]); }
 TYPED_TEST(SurveyRefusedWrite, ADatabaseBusyInAnotherProgram) { this->everySave(kRefusals[2]); }
+TYPED_TEST(SurveyRefusedWrite, AFileMovedWhileOpen) { this->everySave(kRefusals[3]); }
 
 TYPED_TEST(SurveyRefusedWrite, ARefusedDeleteSaysWhyAndKeepsTheSurvey)
 {
-    this->prepare();
-    this->save();
-    const QString before = this->stored();
-    this->impose(Refusal::ReadOnly);
-    this->msgs.clear();
-    this->msgs.answer(vbYes);
-    ASSERT_TRUE(this->frame.command("RDelete"));
-    EXPECT_EQ(this->msgs.last().title, QStringLiteral("HullGaugeVex-10000"));
-    EXPECT_EQ(this->lastPrompt(), QStringLiteral("An internal error has occured while deleting draft/s\n") + kReadOnly);
-    EXPECT_EQ(this->box("txtCargo")->text(), QStringLiteral("Wheat"));
-    this->lift();
-    EXPECT_EQ(this->stored(), before);
+    for (const RefusalCase& r : {kRefusals[0], kRefusals[3]}) {
+        SCOPED_TRACE(r.name);
+        this->reset();
+        this->prepare();
+        this->save();
+        const QString before = this->stored();
+        this->impose(r.refusal);
+        this->msgs.clear();
+        this->msgs.answer(vbYes);
+        ASSERT_TRUE(this->frame.command("RDelete"));
+        EXPECT_EQ(this->msgs.last().title, QStringLiteral("HullGaugeVex-10000"));
+        EXPECT_EQ(this->lastPrompt(), QStringLiteral("An internal error has occured while deleting draft/s\n") + r.words);
+        EXPECT_EQ(this->box("txtCargo")->text(), QStringLiteral("Wheat"));
+        this->lift();
+        EXPECT_EQ(this->stored(), before);
 
-    this->msgs.answer(vbYes);
-    ASSERT_TRUE(this->frame.command("RDelete"));
-    EXPECT_EQ(this->lastPrompt(), QStringLiteral("Drafts deleted successfully."));
-    EXPECT_EQ(this->count(QStringLiteral("DraftParticulars")), 0);
+        this->msgs.answer(vbYes);
+        ASSERT_TRUE(this->frame.command("RDelete"));
+        EXPECT_EQ(this->lastPrompt(), QStringLiteral("Drafts deleted successfully."));
+        EXPECT_EQ(this->count(QStringLiteral("DraftParticulars")), 0);
+    }
 }
 
 }  // namespace

@@ -17,6 +17,9 @@ const QString kReadOnly = QStringLiteral("The database file is read-only: nothin
 const QString kBusy = QStringLiteral("The database is busy in another program: close it there, or wait, and try again.");
 const QString kNotOurs = QStringLiteral("The file is not a HullGaugeVex database.");
 const QString kFull = QStringLiteral("The disk that holds the database is full.");
+const QString kMoved = QStringLiteral("The database file has been moved, replaced or deleted since it was opened, so nothing "
+                                      "can be written where it was. Close HullGaugeVex and start it again once the file is "
+                                      "in its place.");
 
 void writeFile(const QString& path, const QByteArray& bytes)
 {
@@ -53,6 +56,29 @@ TEST(PlainCause, NamesWhatStandsBehindARealFailure)
              c.execute(QStringLiteral("INSERT INTO Port (PortName, City) VALUES ('P', ?)"), {QString(9000, QLatin1Char('x'))});
          },
          kFull, dberr::kFileFailure},
+        {"moved while open",
+         [&](TestDatabase& db, Connection& c, Connection&) {
+             c.open(db.connectionString());
+             ASSERT_TRUE(QFile::rename(db.path(), db.path() + QStringLiteral(".moved")));
+             insertPort(c);
+         },
+         kMoved, dberr::kFileFailure},
+        {"deleted while open",
+         [&](TestDatabase& db, Connection& c, Connection&) {
+             c.open(db.connectionString());
+             ASSERT_TRUE(QFile::remove(db.path()));
+             insertPort(c);
+         },
+         kMoved, dberr::kFileFailure},
+        {"replaced while open",
+         [&](TestDatabase& db, Connection& c, Connection&) {
+             c.open(db.connectionString());
+             ASSERT_TRUE(QFile::copy(db.path(), db.path() + QStringLiteral(".copy")));
+             ASSERT_TRUE(QFile::remove(db.path()));
+             ASSERT_TRUE(QFile::rename(db.path() + QStringLiteral(".copy"), db.path()));
+             insertPort(c);
+         },
+         kMoved, dberr::kFileFailure},
         {"written by another connection",
          [&](TestDatabase& db, Connection& c, Connection& other) {
              other.open(db.connectionString());
@@ -127,6 +153,15 @@ TEST(PlainCause, NamesWhatStandsBehindARealFailure)
         if (other.inTransaction()) other.rollbackTrans();
         if (mine.inTransaction()) mine.rollbackTrans();
     }
+}
+
+// Causes a test cannot bring about for a user who may write anywhere.
+TEST(PlainCause, NamesAFolderWhereNoJournalCanBeMade)
+{
+    EXPECT_EQ(plainCauseOfSqliteCode(1544),  // SQLITE_READONLY_DIRECTORY
+              "The folder that holds the database file is not writable, so no change can be stored: check the "
+              "permissions of the folder.");
+    EXPECT_EQ(plainCauseOfSqliteCode(8), kReadOnly);
 }
 
 TEST(PlainCause, NoneForWhatIsNoDatabaseFailure)

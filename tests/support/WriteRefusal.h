@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QFile>
 #include <QString>
 #include <functional>
 #include <memory>
@@ -11,7 +12,7 @@
 namespace hg::test {
 
 // The causes for which a database refuses a write, as a window meets them, with their plain words.
-enum class Refusal { ReadOnly, DiskFull, Busy };
+enum class Refusal { ReadOnly, DiskFull, Busy, Moved };
 
 struct RefusalCase {
     const char* name;
@@ -24,6 +25,9 @@ inline const RefusalCase kRefusals[] = {
     {"disk full", Refusal::DiskFull, QStringLiteral("The disk that holds the database is full.")},
     {"busy", Refusal::Busy,
      QStringLiteral("The database is busy in another program: close it there, or wait, and try again.")},
+    {"moved", Refusal::Moved,
+     QStringLiteral("The database file has been moved, replaced or deleted since it was opened, so nothing can be written "
+                    "where it was. Close HullGaugeVex and start it again once the file is in its place.")},
 };
 
 // Imposes a refusal on the connection a window writes through, until lifted (or its end). The
@@ -31,7 +35,8 @@ inline const RefusalCase kRefusals[] = {
 // the caller makes sure the write does (a long text, a full table).
 class ImposedRefusal {
 public:
-    ImposedRefusal(Refusal refusal, Connection& writer, const QString& file) : m_refusal(refusal), m_writer(writer)
+    ImposedRefusal(Refusal refusal, Connection& writer, const QString& file)
+        : m_refusal(refusal), m_writer(writer), m_file(file)
     {
         switch (refusal) {
         case Refusal::ReadOnly:
@@ -43,6 +48,9 @@ public:
         case Refusal::Busy:
             m_other = std::make_unique<OtherProgram>(file);
             m_other->exec(QStringLiteral("BEGIN IMMEDIATE"));
+            break;
+        case Refusal::Moved:
+            QFile::rename(file, movedName());
             break;
         }
     }
@@ -63,6 +71,9 @@ public:
             break;
         case Refusal::Busy:
             m_other.reset();
+            break;
+        case Refusal::Moved:
+            QFile::rename(movedName(), m_file);
             break;
         }
     }
@@ -89,8 +100,11 @@ public:
     }
 
 private:
+    QString movedName() const { return m_file + QStringLiteral(".moved"); }
+
     Refusal m_refusal;
     Connection& m_writer;
+    QString m_file;
     std::unique_ptr<OtherProgram> m_other;
     bool m_lifted = false;
 };
