@@ -2,6 +2,7 @@
 
 #include <QtGlobal>
 
+#include "ChangedElsewhere.h"
 #include "DbError.h"
 
 // Status codes of the survey engine. 1 is done; each failure has its own fixed number.
@@ -22,8 +23,8 @@ constexpr qint32 kDeleteFailed = 10000;
 constexpr qint32 kNoStoredDraft = 10001;
 constexpr qint32 kFetchFailed = 10002;
 constexpr qint32 kSaveFailed = 10003;
-// The survey or draft on file is no longer the one the window read: another program changed it.
-constexpr qint32 kChangedElsewhere = 10021;
+// The survey or draft on file is no longer the one the window read: it has been changed or deleted.
+constexpr qint32 kChangedElsewhere = ChangedElsewhere::kNumber;
 constexpr qint32 kDuplicateDraft = dberr::kGeneralFailure;  // 0x80004005: the database refused the row
 
 // clsHydrostaticData

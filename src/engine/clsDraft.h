@@ -105,7 +105,7 @@ public:
 
     // Persistence.
     void NewDraft();
-    // 1 done or nothing to save; 0x80004005 when the database refused the row; 10021 when the row
+    // 1 done or nothing to save; 0x80004005 when the database refused the row; 0x80040E38 when the row
     // on file is no longer the one the draft read (StillOnFile); 10003 otherwise.
     qint32 SaveDraft(qint32 RecordID);
     // The survey a stored draft was read or saved under, and its row (-1 for a new draft).

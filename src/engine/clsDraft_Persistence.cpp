@@ -68,7 +68,7 @@ qint32 clsDraft::SaveDraft(qint32 RecordID)
         // other refusal by its cause.
         const auto* db = dynamic_cast<const DbError*>(&e);
         if (db && db->number() == dberr::kGeneralFailure) return status::kDuplicateDraft;
-        m_lastFailureCause = plainCauseOfSurveyWrite(e);
+        m_lastFailureCause = plainCause(e);
         return status::kSaveFailed;
     }
     return status::kDone;

@@ -25,9 +25,13 @@ bool ChangedElsewhere::isCurrent()
     }
 }
 
-QString ChangedElsewhere::words(const QString& what, const QString& notDone, const QString& instead)
+QString ChangedElsewhere::words(const QString& what, bool deleted, const QString& notDone, const QString& instead)
 {
-    return QStringLiteral("Another program has changed or deleted %1 since it was shown here. %2\n\n%3").arg(what, notDone, instead);
+    QString text = what.left(1).toUpper() + what.mid(1) +
+                   (deleted ? QStringLiteral(" has been deleted since it was shown here.") : QStringLiteral(" has been changed since it was shown here."));
+    if (!notDone.isEmpty()) text += QLatin1Char(' ') + notDone;
+    if (!instead.isEmpty()) text += QStringLiteral("\n\n") + instead;
+    return text;
 }
 
 }  // namespace hg

@@ -6,8 +6,8 @@
 
 namespace hg {
 
-// A write refused because another program has changed or deleted the row since it was read here:
-// nothing was written.
+// A write refused because the row has been changed or deleted since it was read here (by another
+// window or another program: which is not known): nothing was written.
 class ChangedElsewhere : public DbError {
 public:
     static constexpr qint32 kNumber = static_cast<qint32>(0x80040E38u);
@@ -17,9 +17,9 @@ public:
     // True when the exception being handled is one; call it only inside a catch block.
     static bool isCurrent();
 
-    // What the user is told: "Another program has changed or deleted <what> since it was shown
-    // here. <notDone>", an empty line and what to do instead.
-    static QString words(const QString& what, const QString& notDone, const QString& instead);
+    // What the user is told: "<What> has been changed since it was shown here. <notDone>" (or
+    // "deleted"), an empty line and what to do instead; either may be empty.
+    static QString words(const QString& what, bool deleted, const QString& notDone, const QString& instead);
     static const QString kNothingSaved;
     static const QString kNothingDeleted;
 };

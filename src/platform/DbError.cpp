@@ -102,14 +102,6 @@ QString plainCause(const std::exception& error)
     return db ? plainCause(*db) : QString();
 }
 
-QString plainCauseOfSurveyWrite(const std::exception& error)
-{
-    const auto* db = dynamic_cast<const DbError*>(&error);
-    if (db && db->sqliteCode() == 787)  // SQLITE_CONSTRAINT_FOREIGNKEY
-        return QStringLiteral("Another program has deleted the ship, the port or a deduction item that this survey uses.");
-    return plainCause(error);
-}
-
 QString plainCauseOfCurrentException()
 {
     if (!std::current_exception()) return QString();
@@ -119,6 +111,18 @@ QString plainCauseOfCurrentException()
         return plainCause(e);
     } catch (...) {
         return QString();
+    }
+}
+
+bool refusedByRelation()
+{
+    if (!std::current_exception()) return false;
+    try {
+        throw;
+    } catch (const DbError& e) {
+        return e.number() == dberr::kIntegrityViolation;
+    } catch (...) {
+        return false;
     }
 }
 

@@ -55,11 +55,11 @@ QString plainCause(const DbError& error);
 // The same for an SQLite result code (primary or extended).
 QString plainCauseOfSqliteCode(int sqliteCode);
 QString plainCause(const std::exception& error);
-// The plain cause of a failed survey save, whose rows only refer to ships, ports and deduction
-// items: a refused reference means one of them has been deleted elsewhere.
-QString plainCauseOfSurveyWrite(const std::exception& error);
 // The plain cause of the exception being handled; call it only inside a catch block.
 QString plainCauseOfCurrentException();
+// The exception being handled is a write a relation refused: a row it refers to is gone, or
+// stored rows refer to the row it deletes. Call it only inside a catch block.
+bool refusedByRelation();
 // `message`, then an empty line and the plain cause when there is one; `message` alone otherwise.
 QString withPlainCause(const QString& message, const QString& cause);
 QString withPlainCause(const QString& message, const std::exception& error);

@@ -169,17 +169,25 @@ int DataListWindow::writeAndRefill()
     return 1;
 }
 
-QString DataListWindow::showStoredRows(const QString& notDone)
+QString DataListWindow::showStoredRows(bool saving)
 {
+    bool deleted = false;
     try {
-        m_control.recordset().requery();
+        Recordset& rs = m_control.recordset();
+        rs.requery();
         m_list->refill();
+        deleted = rs.recordCount() == 0 || !rs.find(m_setup.keyColumn, FindOp::Equal, m_pickedId, FindStart::First);
     } catch (const DbError&) {
         // The list keeps the rows it had; the next write is checked all the same.
     }
+    const QString notDone = saving ? ChangedElsewhere::kNothingSaved : ChangedElsewhere::kNothingDeleted;
     leaveEditMode();
     setMask(m_setup.newMask);
-    return ChangedElsewhere::words(m_setup.pickedRow, notDone, m_setup.pickAgain);
+    if (!deleted) return ChangedElsewhere::words(m_setup.pickedRow, false, notDone, m_setup.pickAgain);
+    // Nothing is left to pick: Save adds what was typed as a new row.
+    return ChangedElsewhere::words(m_setup.pickedRow, true, saving ? notDone : QString(),
+                                   saving ? QStringLiteral("Save adds it as a new record.")
+                                          : QStringLiteral("It is no longer in the list."));
 }
 
 int DataListWindow::saveFailed()
@@ -191,7 +199,7 @@ int DataListWindow::saveFailed()
         cancelPendingChange();
     } catch (...) {
     }
-    if (elsewhere) cause = showStoredRows(ChangedElsewhere::kNothingSaved);
+    if (elsewhere) cause = showStoredRows(true);
     MsgBox(withPlainCause(QStringLiteral("A serious error has occured while saving the current record.") + kContactUs, cause),
            vbExclamation + vbOKOnly, QStringLiteral("HullGaugeVex-10016"));
     return 10016;
@@ -205,9 +213,11 @@ int DataListWindow::deletePicked(const QString& nothingPicked, const QString& qu
         return 0;
     }
     if (MsgBox(question, vbYesNo + vbQuestion + defaultButton, kTitle) != vbYes) return 0;
+    QString name;
     try {
         Recordset& rs = m_control.recordset();
         moveToPicked();
+        name = rs.text(m_setup.listField);
         // Refused while drafts still hold quantities of a deduction item.
         rs.deleteCurrent();
         rs.requery();
@@ -217,7 +227,14 @@ int DataListWindow::deletePicked(const QString& nothingPicked, const QString& qu
         rememberShown();
         MsgBox(QStringLiteral("One record has been deleted successfully."), vbExclamation + vbOKOnly, kTitle);
     } catch (...) {
-        const QString cause = ChangedElsewhere::isCurrent() ? showStoredRows(ChangedElsewhere::kNothingDeleted)
+        if (refusedByRelation()) {
+            // Not a failure: the relations keep a row that stored surveys use.
+            const QString row = m_setup.pickedRow.left(1).toUpper() + m_setup.pickedRow.mid(1);
+            MsgBox(QStringLiteral("%1, \"%2\", is used by stored surveys, so it is kept.").arg(row, name),
+                   vbExclamation + vbOKOnly, kTitle);
+            return 0;
+        }
+        const QString cause = ChangedElsewhere::isCurrent() ? showStoredRows(false)
                                                             : plainCauseOfCurrentException();
         MsgBox(withPlainCause(QStringLiteral("A serious error has occured while deleting the current record.") + kContactUs, cause),
                vbExclamation + vbOKOnly, QStringLiteral("HullGaugeVex-10017"));

@@ -24,7 +24,7 @@ public:
         QString sortColumn;     // the order after a deletion
         QString missingRow;     // why a picked row can no longer be written
         QString pickedRow;      // the picked row, as the user is told of it ("this port")
-        QString pickAgain;      // what to do when another program has changed or deleted it
+        QString pickAgain;      // what to do when it has been changed since it was shown
         // Asked before typed changes would be dropped (another pick, closing); none: not asked.
         QString unsavedQuestion = QString();
     };
@@ -91,9 +91,10 @@ protected:
 private:
     // Moves the recordset to the picked row; throws when it is gone.
     void moveToPicked();
-    // After another program changed or deleted the picked row: the list shows the rows as stored,
-    // nothing is picked, the boxes keep what they hold. The words to tell the user, after `notDone`.
-    QString showStoredRows(const QString& notDone);
+    // After the picked row was changed or deleted since it was shown: the list shows the rows as
+    // stored, nothing is picked, the boxes keep what they hold. The words to tell the user of the
+    // save or delete that did not go through.
+    QString showStoredRows(bool saving);
     // The boxes as shown from a row, or emptied; what is typed afterwards is a change.
     void rememberShown();
     // Typed changes about to be dropped: saved, dropped or kept as the user answers. False when

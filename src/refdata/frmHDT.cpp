@@ -40,7 +40,7 @@ const QString kTableSql = QStringLiteral("SELECT ShipID, TMD, Displacement, TPC,
 
 QString changedElsewhere(const QString& notDone)
 {
-    return ChangedElsewhere::words(QStringLiteral("the Hydrostatic data of this ship"), notDone,
+    return ChangedElsewhere::words(QStringLiteral("the Hydrostatic data of this ship"), false, notDone,
                                    QStringLiteral("To see it as it is stored, pick another ship and then this one again, or "
                                                   "open the window again."));
 }
@@ -363,13 +363,15 @@ int frmHDT::RSave(bool blnDispMsg)
         return 0;
     }
 
-    if (!confirmShipStored()) return 0;
+    // Told once the write lock is let go.
+    bool gone = false;
+    bool changed = false;
     try {
         WriteTransaction write(gcnDatabase);
-        if (!tableAsRead()) {
-            MsgBox(withPlainCause(kSaveFailed, changedElsewhere(ChangedElsewhere::kNothingSaved)), vbOKOnly + vbExclamation, kTitle);
-            return 0;
-        }
+        // Under the write lock: the ship and its rows are those shown, until the commit.
+        gone = shipGone();
+        changed = !gone && !tableAsRead();
+        if (gone || changed) throw ChangedElsewhere();
         gcnDatabase.execute(QStringLiteral("DELETE FROM HydrostaticDataTable WHERE ShipID = ?"), {CurrentShipID});
         const QString insert = QStringLiteral("INSERT INTO HydrostaticDataTable (ShipID, TMD, Displacement, TPC, MCTC, "
                                               "LCB, LCF, KM, KB) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)");
@@ -386,6 +388,16 @@ int frmHDT::RSave(bool blnDispMsg)
         }
         write.commit();
     } catch (const std::exception& e) {
+        // A relation refusing the rows means the ship is gone after all.
+        const auto* error = dynamic_cast<const DbError*>(&e);
+        if (gone || (error && error->number() == dberr::kIntegrityViolation && shipGone())) {
+            tellShipGone(QStringLiteral("its Hydrostatic data cannot be saved"));
+            return 0;
+        }
+        if (changed) {
+            MsgBox(withPlainCause(kSaveFailed, changedElsewhere(ChangedElsewhere::kNothingSaved)), vbOKOnly + vbExclamation, kTitle);
+            return 0;
+        }
         // The cause in plain words where there is one, else what the database said.
         const QString cause = plainCause(e);
         MsgBox(withPlainCause(kSaveFailed, !cause.isEmpty() ? cause : failureDescription(e)),
@@ -419,25 +431,25 @@ bool frmHDT::tableAsRead()
     return true;
 }
 
-bool frmHDT::confirmShipStored()
+bool frmHDT::shipGone()
+{
+    try {
+        return gcnDatabase.scalar(QStringLiteral("SELECT count(*) FROM Ship WHERE ShipID = ?"), {CurrentShipID}).toInt() == 0;
+    } catch (const DbError&) {
+        // Not known to be gone: the write itself will tell.
+        return false;
+    }
+}
+
+void frmHDT::tellShipGone(const QString& notDone)
 {
     QString name;
-    try {
-        Recordset ship;
-        ship.open(QStringLiteral("SELECT ShipName FROM Ship WHERE ShipID = ?"), gcnDatabase, {CurrentShipID});
-        if (ship.recordCount() > 0) return true;
-        if (rsShip.find(QStringLiteral("ShipID"), FindOp::Equal, CurrentShipID, FindStart::First))
-            name = rsShip.text(QStringLiteral("ShipName"));
-    } catch (const DbError&) {
-        // Not known to be gone: the save itself will tell.
-        return true;
-    }
-    MsgBox(QStringLiteral("The ship \"%1\" no longer exists in the database, so its Hydrostatic data cannot be saved.\n\n"
-                          "It has been removed from the ship list.")
-               .arg(name),
+    if (rsShip.isOpen() && rsShip.find(QStringLiteral("ShipID"), FindOp::Equal, CurrentShipID, FindStart::First))
+        name = rsShip.text(QStringLiteral("ShipName"));
+    MsgBox(QStringLiteral("The ship \"%1\" no longer exists in the database, so %2.\n\nIt has been removed from the ship list.")
+               .arg(name, notDone),
            vbOKOnly + vbExclamation, kTitle);
     dropMissingShip();
-    return false;
 }
 
 void frmHDT::dropMissingShip()
@@ -470,22 +482,38 @@ int frmHDT::RDelete()
                               "Are you sure to continue ?"),
                vbYesNo + vbQuestion + vbDefaultButton2, kTitle) != vbYes)
         return 0;
+    // Told once the write lock is let go.
+    bool gone = false;
+    bool changed = false;
     try {
         WriteTransaction write(gcnDatabase);
-        // Rows another program has entered or changed since they were shown here stay.
-        if (!tableAsRead()) {
-            MsgBox(withPlainCause(kDeleteFailed, changedElsewhere(ChangedElsewhere::kNothingDeleted)), vbCritical,
-                   QStringLiteral("HullGaugeVex-10019"));
-            return 0;
+        // A ship deleted since it was shown has no rows left; rows entered or changed since
+        // they were shown here stay.
+        gone = shipGone();
+        changed = !gone && !tableAsRead();
+        if (!gone && !changed) {
+            // The ship shown, also while the combo holds a text that names no ship.
+            gcnDatabase.execute(QStringLiteral("DELETE FROM HydrostaticDataTable WHERE ShipID = ?"), {CurrentShipID});
+            write.commit();
         }
-        // The ship shown, also while the combo holds a text that names no ship.
-        gcnDatabase.execute(QStringLiteral("DELETE FROM HydrostaticDataTable WHERE ShipID = ?"), {CurrentShipID});
-        write.commit();
-        sendMask(QStringLiteral("110000001"));
-        if (rsHDT.isOpen()) rsHDT.requery();
     } catch (const DbError& e) {
         MsgBox(withPlainCause(kDeleteFailed, e), vbCritical, QStringLiteral("HullGaugeVex-10019"));
         return 0;
+    }
+    if (changed) {
+        MsgBox(withPlainCause(kDeleteFailed, changedElsewhere(ChangedElsewhere::kNothingDeleted)), vbCritical,
+               QStringLiteral("HullGaugeVex-10019"));
+        return 0;
+    }
+    if (gone) {
+        tellShipGone(QStringLiteral("it has no Hydrostatic data left to delete"));
+        return 0;
+    }
+    sendMask(QStringLiteral("110000001"));
+    try {
+        if (rsHDT.isOpen()) rsHDT.requery();
+    } catch (const DbError&) {
+        // The table is deleted; the rows on show are emptied below all the same.
     }
     showEmptyTable();
     ClearEntryRow();

@@ -63,9 +63,11 @@ private:
     void closeWindow();
     // Rows are entered only for a ship shown.
     void setEntryEnabled(bool enabled);
-    // True when the shown ship is still stored; otherwise says so, drops it from the list and
-    // shows the first ship left.
-    bool confirmShipStored();
+    // The shown ship is no longer stored (false when the file cannot tell).
+    bool shipGone();
+    // Says that the shown ship is gone, so `notDone`; drops it from the list and shows the first
+    // ship left.
+    void tellShipGone(const QString& notDone);
     void dropMissingShip();
     // Inside the write transaction: the ship's stored rows are still those the window read. They
     // are the rows that a save replaces and a delete removes.

@@ -3,6 +3,7 @@
 
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QSignalBlocker>
 #include <QLineEdit>
 #include <QShowEvent>
 
@@ -317,7 +318,7 @@ int frmShipParticulars::Save()
             if (m_shownRow.isEmpty() ||
                 gcnDatabase.execute(QStringLiteral("UPDATE Ship SET %1 = ? WHERE %2").arg(assignments, m_shownRow.condition()),
                                     params) != 1) {
-                m_saveFailure = ChangedElsewhere::words(kThisShip, ChangedElsewhere::kNothingSaved, kPickAgain);
+                m_saveFailure = shipChangedWords(ChangedElsewhere::kNothingSaved);
                 showStoredShips();
                 return 10088;
             }
@@ -332,10 +333,50 @@ int frmShipParticulars::Save()
             m_savedShipId = id.value(0);
         }
         return 1;
+    } catch (const DbError& e) {
+        // A relation refused the ship: its port of registry has been deleted since it was listed.
+        m_saveFailure = e.number() == dberr::kIntegrityViolation ? portGoneWords() : plainCause(e);
+        return 10088;
     } catch (...) {
         m_saveFailure = plainCauseOfCurrentException();
         return 10088;
     }
+}
+
+QString frmShipParticulars::shipChangedWords(const QString& notDone)
+{
+    bool deleted = false;
+    try {
+        const QVariant id = m_shownRow.value(QStringLiteral("ShipID"));
+        deleted = id.isValid() && gcnDatabase.scalar(QStringLiteral("SELECT count(*) FROM Ship WHERE ShipID = ?"), {id}).toInt() == 0;
+    } catch (const DbError&) {
+        // Not known to be gone: it has changed.
+    }
+    if (!deleted) return ChangedElsewhere::words(kThisShip, false, notDone, kPickAgain);
+    // Nothing is left to delete; what was typed for it stays on show.
+    return ChangedElsewhere::words(kThisShip, true, notDone == ChangedElsewhere::kNothingDeleted ? QString() : notDone,
+                                   QStringLiteral("It is no longer in the list."));
+}
+
+QString frmShipParticulars::portGoneWords()
+{
+    const QString name = dcbPortOfRegistry->text();
+    try {
+        const QVariant port = dcbPortOfRegistry->boundValue();
+        if (!port.isValid() ||
+            gcnDatabase.scalar(QStringLiteral("SELECT count(*) FROM Port WHERE PortID = ?"), {port}).toInt() > 0)
+            return QString();
+        // The port list shows the ports as stored.
+        const QSignalBlocker block(dcbPortOfRegistry);
+        rsPort.requery();
+        dcbPortOfRegistry->setRowSource(rsPort, QStringLiteral("PortName"), QStringLiteral("PortID"));
+        dcbPortOfRegistry->setText(QString());
+    } catch (const DbError&) {
+        return QString();
+    }
+    return QStringLiteral("The port of registry \"%1\" has been deleted since it was listed here. %2\n\n"
+                          "Please choose another Port of Registry.")
+        .arg(name, ChangedElsewhere::kNothingSaved);
 }
 
 int frmShipParticulars::saveAndRelist()
@@ -460,7 +501,7 @@ int frmShipParticulars::RDelete()
         // has changed or deleted meanwhile stays.
         if (gcnDatabase.execute(QStringLiteral("DELETE FROM Ship WHERE %1").arg(m_shownRow.condition()), m_shownRow.values()) != 1) {
             MsgBox(withPlainCause(kDeleteFailed + QStringLiteral("\n\n") + kContactUs,
-                                  ChangedElsewhere::words(kThisShip, ChangedElsewhere::kNothingDeleted, kPickAgain)),
+                                  shipChangedWords(ChangedElsewhere::kNothingDeleted)),
                    vbExclamation, QStringLiteral("HullGaugeVex-10008"));
             showStoredShips();
             return 10008;

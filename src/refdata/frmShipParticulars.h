@@ -86,6 +86,12 @@ private:
     bool locateShip(const QVariant& shipId);
     // The save failure notice under `title`, with the failure's plain cause when there is one.
     void saveFailedNotice(const QString& title, const QString& cause);
+    // A write of the ship shown reached no row: it has been changed or deleted since it was
+    // shown; what was not done and what to do.
+    QString shipChangedWords(const QString& notDone);
+    // A relation refused the ship: when its port of registry is gone, the port list shows the
+    // ports as stored and the words say so; empty otherwise.
+    QString portGoneWords();
     // Save, then the list again with the saved ship as the current row; on 10088 its notice is shown.
     int saveAndRelist();
     // After another program changed or deleted the ship shown: the list shows the ships as

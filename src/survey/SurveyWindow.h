@@ -289,9 +289,13 @@ protected:
     // The survey's row is on file as this window last read or wrote it (rsDraftParticulars).
     // Throws DbError when the file cannot be read.
     bool surveyRowAsRead() const;
-    // Another program changed or deleted the survey since it was read: what was not done.
-    static QString changedElsewhereText(const QString& notDone);
+    // The survey has been changed or deleted since it was read here: which of them, what was not
+    // done and what to do.
+    QString changedElsewhereText(const QString& notDone) const;
     void writeSurveyHeader();
+    // A save refused for a ship, port or deduction item no longer on file: what is gone and what
+    // to do; empty when all are on file.
+    QString goneReferenceText();
     // The survey row on file holds another constant than the window would write.
     bool storedConstantDiffers() const;
     // The survey's row of this kind, as it is on file now.
@@ -343,7 +347,7 @@ protected:
     qint32 deleteSurveyWithoutInitialDraft();
     // Deletes a stored draft (the whole survey for the Initial draft) in one transaction, when the
     // survey and the draft are on file as read; resets the draft once it is committed.
-    // 1 done; 10001 the draft was never stored (only reset); 10021 changed elsewhere (nothing
+    // 1 done; 10001 the draft was never stored (only reset); 0x80040E38 changed elsewhere (nothing
     // deleted); 10000 failed.
     qint32 deleteAsRead(clsDraft& draft);
 

@@ -5,6 +5,7 @@
 #include <QPushButton>
 #include <QSignalBlocker>
 
+#include "ChangedElsewhere.h"
 #include "DataCombo.h"
 #include "DbError.h"
 #include "MsgBox.h"
@@ -293,7 +294,7 @@ void SurveyWindow::RDelete()
     const int style = vbYesNo + vbExclamation + deleteQuestionDefault();
     const QString draftFailure = QStringLiteral("An internal error has occured while deleting the current draft");
     const QString deleted = QStringLiteral("One record has been deleted successfully.");
-    const QString changed = changedElsewhereText(QStringLiteral("Nothing was deleted."));
+    const auto changed = [this] { return changedElsewhereText(ChangedElsewhere::kNothingDeleted); };
     // Only a delete that removed rows says it deleted; a draft never saved is just emptied.
     const QString neverSaved = QStringLiteral("This draft was never saved, so nothing was deleted.");
     switch (currentDraftType()) {
@@ -308,7 +309,7 @@ void SurveyWindow::RDelete()
                    title() + QStringLiteral("-10000"));
             return;
         }
-        if (status == status::kChangedElsewhere) MsgBox(changed, vbExclamation, title());
+        if (status == status::kChangedElsewhere) MsgBox(changed(), vbExclamation, title());
         if (status != status::kDone && status != status::kNoStoredDraft) return;
         bool ok = false;
         const qint32 remembered =
@@ -333,7 +334,7 @@ void SurveyWindow::RDelete()
         } else if (status == status::kDeleteFailed) {
             MsgBox(failureText(draftFailure), vbCritical, title() + QStringLiteral("-10000"));
         } else if (status == status::kChangedElsewhere) {
-            MsgBox(changed, vbExclamation, title());
+            MsgBox(changed(), vbExclamation, title());
         }
         break;
     }
@@ -354,7 +355,7 @@ void SurveyWindow::RDelete()
         } else if (status == status::kDeleteFailed) {
             MsgBox(failureText(draftFailure), vbCritical, title() + QStringLiteral("10000"));
         } else if (status == status::kChangedElsewhere) {
-            MsgBox(changed, vbExclamation, title());
+            MsgBox(changed(), vbExclamation, title());
         }
         break;
     }

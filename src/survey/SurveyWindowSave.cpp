@@ -5,6 +5,7 @@
 #include <QTabBar>
 #include <algorithm>
 
+#include "ChangedElsewhere.h"
 #include "Connection.h"
 #include "DataCombo.h"
 #include "DbError.h"
@@ -193,10 +194,68 @@ bool SurveyWindow::underThisSurvey(const clsDraft& draft) const
     return draft.DraftMode() == 0 || draft.RecordID() == m_RecordID;
 }
 
-QString SurveyWindow::changedElsewhereText(const QString& notDone)
+QString SurveyWindow::changedElsewhereText(const QString& notDone) const
 {
-    return QStringLiteral("Another program has changed or deleted this survey since it was opened here. ") + notDone +
-           QStringLiteral("\n\nPlease fetch the survey again.");
+    bool deleted = false;
+    try {
+        // Gone, or another survey under its number: this survey is no longer on file.
+        const Recordset& row = rsDraftParticulars;
+        deleted = row.isOpen() && !row.eof() && !row.bof() &&
+                  gcnDatabase
+                          .scalar(QStringLiteral("SELECT count(*) FROM DraftParticulars WHERE RecordID = ? AND IsLoading = ? AND "
+                                                 "ShipID IS ? AND VoyageID IS ? AND PortID IS ?"),
+                                  {m_RecordID, isLoading() ? 1 : 0, row.value(QStringLiteral("ShipID")),
+                                   row.value(QStringLiteral("VoyageID")), row.value(QStringLiteral("PortID"))})
+                          .toInt() == 0;
+    } catch (const DbError&) {
+        // Not known to be gone: it has changed.
+    }
+    return ChangedElsewhere::words(QStringLiteral("this survey"), deleted, notDone,
+                                   deleted ? QStringLiteral("It can no longer be saved or deleted; press New to start a new survey.")
+                                           : QStringLiteral("Please fetch the survey again."));
+}
+
+QString SurveyWindow::goneReferenceText()
+{
+    const auto onFile = [](const char* table, const char* key, const QVariant& id) {
+        return gcnDatabase.scalar(QStringLiteral("SELECT count(*) FROM %1 WHERE %2 = ?").arg(QLatin1String(table), QLatin1String(key)),
+                                  {id})
+                   .toInt() > 0;
+    };
+    try {
+        const QVariant ship = dcbShip->boundValue();
+        if (ship.isValid() && !onFile("Ship", "ShipID", ship))
+            return QStringLiteral("The ship \"%1\" has been deleted since it was picked here, so no survey of it can be saved.")
+                .arg(dcbShip->text());
+        const QVariant port = dcbPort->boundValue();
+        if (port.isValid() && !onFile("Port", "PortID", port))
+            return QStringLiteral("The port \"%1\" has been deleted since it was picked here. Pick another port and save again.")
+                .arg(dcbPort->text());
+        QStringList items;
+        for (clsDraft* draft : {&m_oInitDraft, &m_oDailyDraft, &m_oFinalDraft}) {
+            Recordset& list = draft->Deductions();
+            if (!draft->ToSave() || !list.isOpen() || list.recordCount() == 0) continue;
+            for (list.moveFirst(); !list.eof(); list.moveNext()) {
+                const OptDecimal quantity = list.decimal(QStringLiteral("Quantity"));
+                const QVariant item = list.value(QStringLiteral("ItemID"));
+                if (!quantity || quantity->isZero() || onFile("DeductionMaster", "ItemID", item)) continue;
+                const QString name = rsDeductionMaster.find(QStringLiteral("ItemID"), FindOp::Equal, item, FindStart::First)
+                                         ? rsDeductionMaster.text(QStringLiteral("ItemName"))
+                                         : item.toString();
+                if (!items.contains(name)) items << name;
+            }
+        }
+        if (items.isEmpty()) return QString();
+        return (items.size() == 1 ? QStringLiteral("The deduction item \"%1\" has been deleted since it was shown here, so "
+                                                   "no quantity of it can be stored.")
+                                  : QStringLiteral("The deduction items \"%1\" have been deleted since they were shown here, "
+                                                   "so no quantity of them can be stored."))
+                   .arg(items.join(QStringLiteral("\", \""))) +
+               QStringLiteral(" Take the quantity out of the deductions grid, press Calculate and save again.");
+    } catch (const DbError&) {
+        // Not known to be gone.
+        return QString();
+    }
 }
 
 bool SurveyWindow::storedConstantDiffers() const
@@ -259,10 +318,14 @@ qint32 SurveyWindow::SaveDraft()
         if (error && error->number() == dberr::kGeneralFailure) {
             status = 10064;
         } else {
-            m_saveFailureCause = plainCauseOfSurveyWrite(e);
+            m_saveFailureCause = plainCause(e);
             status = 10004;
         }
     }
+    // A relation refused the rows: one of the ship, the port and the items is gone, and the
+    // draft says which only once the write is undone.
+    if ((status == 10004 || status == status::kSaveFailed) && m_saveFailureCause.isEmpty())
+        m_saveFailureCause = goneReferenceText();
     // A failed save leaves the window as it was, so that the same Save can be tried again.
     if (status != status::kDone) {
         m_RecordID = recordBefore;
@@ -326,7 +389,7 @@ void SurveyWindow::showSaveStatus(qint32 status, bool explains10064, const QStri
     else if (status == 10020)
         MsgBox(QStringLiteral("No changes to save."), vbExclamation, title());
     else if (status == status::kChangedElsewhere)
-        MsgBox(changedElsewhereText(QStringLiteral("Nothing of this save was stored; what you typed is still in the window.")),
+        MsgBox(changedElsewhereText(ChangedElsewhere::kNothingSaved),
                vbExclamation, title());
     else if (status == 10064 && explains10064)
         MsgBox(QStringLiteral("You already have a draft with specified Ship, VoyageID, and Port.\n\nSave aborted."),

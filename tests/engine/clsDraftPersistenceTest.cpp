@@ -88,14 +88,14 @@ TEST_F(DraftPersistence, NewDraftIsStoredWithItsNonZeroDeductions)
     EXPECT_EQ(count(QStringLiteral("DeductionTrans")), 4);
 }
 
-// Another program deleted a deduction item the draft holds a quantity of: the save says so.
-TEST_F(DraftPersistence, ADeductionItemDeletedElsewhereIsTheCauseOfTheRefusal)
+// A deduction item the draft holds a quantity of has been deleted meanwhile: the save is refused,
+// and the draft blames no one (the window, which knows the item's name, says which is gone).
+TEST_F(DraftPersistence, ADeductionItemDeletedMeanwhileRefusesTheSave)
 {
     auto d = makeDraft(0, "05-03-2004", "08:05");
     db.exec(QStringLiteral("DELETE FROM DeductionMaster WHERE ItemID = 26"));
     EXPECT_EQ(d->SaveDraft(recordId), 10003);
-    EXPECT_EQ(d->lastFailureCause(),
-              QStringLiteral("Another program has deleted the ship, the port or a deduction item that this survey uses."));
+    EXPECT_EQ(d->lastFailureCause(), QString());
 }
 
 TEST_F(DraftPersistence, NumbersAreNeverReusedWhileAHigherOneExists)

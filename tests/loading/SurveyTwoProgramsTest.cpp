@@ -12,10 +12,13 @@ namespace {
 
 const QString kSaved = QStringLiteral("Record/s updated successfully.");
 const QString kNotSaved = QStringLiteral(
-    "Another program has changed or deleted this survey since it was opened here. Nothing of this save was stored; "
+    "This survey has been changed since it was shown here. Nothing of this save was stored; "
     "what you typed is still in the window.\n\nPlease fetch the survey again.");
+const QString kGoneNotSaved = QStringLiteral(
+    "This survey has been deleted since it was shown here. Nothing of this save was stored; "
+    "what you typed is still in the window.\n\nIt can no longer be saved or deleted; press New to start a new survey.");
 const QString kNotDeleted = QStringLiteral(
-    "Another program has changed or deleted this survey since it was opened here. Nothing was deleted.\n\n"
+    "This survey has been changed since it was shown here. Nothing was deleted.\n\n"
     "Please fetch the survey again.");
 
 template <class Window>
@@ -31,13 +34,13 @@ protected:
         this->msgs.clear();
     }
 
-    // Saves and expects the refusal: no success text, nothing of the save on file.
-    void expectSaveRefused()
+    // Saves and expects the refusal in `words`: no success text, nothing of the save on file.
+    void expectSaveRefused(const QString& words = kNotSaved)
     {
         const QString before = this->onFile();
         this->msgs.clear();
         this->save();
-        EXPECT_EQ(this->lastPrompt(), kNotSaved);
+        EXPECT_EQ(this->lastPrompt(), words);
         EXPECT_EQ(this->msgs.last().title, QStringLiteral("HullGaugeVex"));
         for (const auto& m : this->msgs.messages()) EXPECT_NE(m.prompt, kSaved);
         EXPECT_EQ(this->onFile(), before);
@@ -67,10 +70,10 @@ TYPED_TEST(SurveyTwoPrograms, ASaveNeverReachesTheSurveyThatTookTheNumberOfTheOn
 
     this->type(this->box("txtCargo"), QStringLiteral("Maize"));
     this->tab();
-    this->expectSaveRefused();
+    this->expectSaveRefused(kGoneNotSaved);
     this->typeReading("txtAftStbd", QStringLiteral("8.1"));
     this->calculate();
-    this->expectSaveRefused();
+    this->expectSaveRefused(kGoneNotSaved);
     // What was typed stays on show and marked for saving.
     EXPECT_EQ(this->box("txtCargo")->text(), QStringLiteral("Maize"));
     EXPECT_EQ(this->box("txtAftStbd")->text(), QStringLiteral("8.1"));
@@ -105,15 +108,15 @@ TYPED_TEST(SurveyTwoPrograms, NothingIsReportedSavedOfASurveyNoLongerOnFile)
 
     this->type(this->box("txtCargo"), QStringLiteral("Maize"));
     this->tab();
-    this->expectSaveRefused();
+    this->expectSaveRefused(kGoneNotSaved);
     this->typeReading("txtFwdPort", QStringLiteral("7.12"));
     this->calculate();
-    this->expectSaveRefused();
+    this->expectSaveRefused(kGoneNotSaved);
     this->selectTab(1);
     this->typeReadings();
     this->typeDateTime(QStringLiteral("05012005"), QStringLiteral("1000"));
     this->calculate();
-    this->expectSaveRefused();
+    this->expectSaveRefused(kGoneNotSaved);
     EXPECT_TRUE(this->form->oDailyDraft().ToSave());
     EXPECT_EQ(this->form->oDailyDraft().DraftMode(), 0);
     EXPECT_EQ(this->count(QStringLiteral("DraftParticulars")), 0);
@@ -329,8 +332,8 @@ TYPED_TEST(SurveyTwoPrograms, ADraftOfASurveyFetchedInPartStaysWithItsSurvey)
     EXPECT_EQ(this->count(QStringLiteral("DraftDetails WHERE RecordID = 2")), 2);
 }
 
-// The other copy deletes the port (or ship) of a new survey typed here: the save says so, stores
-// nothing and keeps what was typed.
+// The other copy deletes the port of a new survey typed here, and with it the ship registered
+// there: the save says which is gone, stores nothing and keeps what was typed.
 TYPED_TEST(SurveyTwoPrograms, ANewSurveyWhosePortWasDeletedElsewhereSaysSo)
 {
     this->prepare();
@@ -339,8 +342,8 @@ TYPED_TEST(SurveyTwoPrograms, ANewSurveyWhosePortWasDeletedElsewhereSaysSo)
     this->save();
     EXPECT_EQ(this->msgs.last().title, QStringLiteral("HullGaugeVex10004"));
     EXPECT_EQ(this->lastPrompt(), QStringLiteral("An internal error has occured while updating draft/s\n"
-                                                 "Another program has deleted the ship, the port or a deduction item that "
-                                                 "this survey uses."));
+                                                 "The ship \"MV Example\" has been deleted since it was picked here, so no "
+                                                 "survey of it can be saved."));
     EXPECT_EQ(this->count(QStringLiteral("DraftParticulars")), 0);
     EXPECT_TRUE(this->form->oInitDraft().ToSave());
 }

@@ -78,8 +78,14 @@ TEST(ListWindowsTwoPrograms, ARowChangedOrDeletedByAnotherCopyIsNotWrittenOverAn
                 const QString notDone =
                     command == Command::Save ? QStringLiteral("Nothing of this save was stored; what you typed is still in the window.")
                                              : QStringLiteral("Nothing was deleted.");
-                const QString words = QStringLiteral("Another program has changed or deleted %1 since it was shown here. %2\n\n%3")
-                                          .arg(w.thisRow, notDone, w.pickAgain);
+                const QString thisRow = w.thisRow.left(1).toUpper() + w.thisRow.mid(1);
+                const QString words =
+                    other == OtherCopy::Changes
+                        ? QStringLiteral("%1 has been changed since it was shown here. %2\n\n%3").arg(thisRow, notDone, w.pickAgain)
+                    : command == Command::Save
+                        ? QStringLiteral("%1 has been deleted since it was shown here. %2\n\nSave adds it as a new record.")
+                              .arg(thisRow, notDone)
+                        : QStringLiteral("%1 has been deleted since it was shown here.\n\nIt is no longer in the list.").arg(thisRow);
                 msgs.clear();
                 if (command == Command::Save) {
                     QTest::keyClick(box, Qt::Key_End);

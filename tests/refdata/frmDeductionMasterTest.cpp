@@ -205,7 +205,7 @@ TEST_F(DeductionMasterTest, DeleteWithoutAPickedItemDeletesNothing)
     EXPECT_EQ(db.scalar(QStringLiteral("SELECT count(*) FROM DeductionMaster")).toInt(), 8);
 }
 
-// Drafts hold quantities of the item: the database refuses, the window says so, nothing is lost.
+// Drafts hold quantities of the item: it is kept, the window says why, nothing is lost.
 TEST_F(DeductionMasterTest, ItemUsedByADraftIsNotDeleted)
 {
     const int ship = db.addWorkedExampleShip();
@@ -219,9 +219,8 @@ TEST_F(DeductionMasterTest, ItemUsedByADraftIsNotDeleted)
     msgs.answer(hg::vbYes);
     frame.command("RDelete");
     ASSERT_EQ(msgs.count(), 2);
-    EXPECT_EQ(msgs.last().title, QStringLiteral("HullGaugeVex-10017"));
-    EXPECT_EQ(msgs.last().prompt, QStringLiteral("A serious error has occured while deleting the current record.\n\n"
-                                                 "Please contact us with the error no. on the titlebar of this dialog box."));
+    EXPECT_EQ(msgs.last().title, QStringLiteral("HullGaugeVex"));
+    EXPECT_EQ(msgs.last().prompt, QStringLiteral("This item, \"Ballast\", is used by stored surveys, so it is kept."));
     EXPECT_EQ(msgs.last().style, hg::vbExclamation + hg::vbOKOnly);
     EXPECT_EQ(FakeMdiFrame::texts(list), kStoredOrder);
     EXPECT_EQ(items(QStringLiteral("Ballast")), 1);

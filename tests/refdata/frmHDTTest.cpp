@@ -587,6 +587,36 @@ TEST_F(HdtWindowTest, AShipDeletedMeanwhileIsNamedAndDropped)
     }
 }
 
+// Delete of the table of a ship deleted meanwhile (its rows went with it): the window says so
+// and shows the deleted rows no more.
+TEST_F(HdtWindowTest, DeletingTheTableOfAShipDeletedMeanwhileSaysSoAndDropsItsRows)
+{
+    for (const bool lastShip : {false, true}) {
+        SCOPED_TRACE(lastShip);
+        db.exec(QStringLiteral("DELETE FROM Ship"));
+        const int first = db.addWorkedExampleShip(QStringLiteral("MV First"));
+        const int second = lastShip ? 0 : db.addWorkedExampleShip(QStringLiteral("MV Second"));
+        msgs.clear();
+        open();
+        ASSERT_EQ(tmds(), QStringList({"7", "7.5", "8", "8.5", ""}));
+        db.exec(QStringLiteral("DELETE FROM Ship WHERE ShipID = ?"), {first});
+        msgs.answer(vbYes);
+        EXPECT_EQ(window->RDelete(), 0);
+        EXPECT_EQ(msgs.last().prompt, "The ship \"MV First\" no longer exists in the database, so it has no Hydrostatic data "
+                                      "left to delete.\n\nIt has been removed from the ship list.");
+        EXPECT_EQ(msgs.last().title, "HullGaugeVex");
+        if (lastShip) {
+            EXPECT_EQ(ships()->count(), 0);
+            EXPECT_EQ(tmds(), QStringList({""}));
+        } else {
+            EXPECT_EQ(ships()->currentText(), "MV Second");
+            EXPECT_EQ(window->currentShipID(), second);
+            EXPECT_EQ(stored(second).size(), 4);
+        }
+        delete sub;
+    }
+}
+
 TEST_F(HdtWindowTest, ASaveFromTheToolbarAddsThePendingEntryRow)
 {
     const int ship = db.addWorkedExampleShip();

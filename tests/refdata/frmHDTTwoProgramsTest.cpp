@@ -44,7 +44,7 @@ TEST_F(HdtWindowTest, ATableChangedByAnotherCopyIsNotWrittenOverAndSavesAfterSho
                 ASSERT_EQ(msgs.count(), 1);
                 EXPECT_EQ(msgs.last().prompt,
                           "A serious error has occured while saving the current record.\n\n"
-                          "Another program has changed or deleted the Hydrostatic data of this ship since it was shown here. "
+                          "The Hydrostatic data of this ship has been changed since it was shown here. "
                           "Nothing of this save was stored; what you typed is still in the window.\n\n" + kAgain);
                 EXPECT_EQ(msgs.last().title, "HullGaugeVex");
                 EXPECT_TRUE(window->isDirty());
@@ -55,7 +55,7 @@ TEST_F(HdtWindowTest, ATableChangedByAnotherCopyIsNotWrittenOverAndSavesAfterSho
                 EXPECT_EQ(msgs.last().prompt,
                           "An internal error has occured while deleting the Hydrostatic data for the current ship.\n\n"
                           "Please contact us with the error no. on the titlebar of this dialog box.\n\n"
-                          "Another program has changed or deleted the Hydrostatic data of this ship since it was shown here. "
+                          "The Hydrostatic data of this ship has been changed since it was shown here. "
                           "Nothing was deleted.\n\n" + kAgain);
                 EXPECT_EQ(msgs.last().title, "HullGaugeVex-10019");
                 EXPECT_EQ(window->rowCount(), 4);

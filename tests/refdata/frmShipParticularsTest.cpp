@@ -314,6 +314,48 @@ TEST_F(ShipParticulars, ARefusedWriteSaysWhyAndKeepsTheTyping)
     EXPECT_EQ(shipValue(alpha, QStringLiteral("LOA")).toDouble(), 131.0);
 }
 
+// The port of registry picked has been deleted since the list was read: the save says so, the
+// port list shows the ports as stored, the rest stays typed, and with another port it saves.
+TEST_F(ShipParticulars, APortOfRegistryDeletedMeanwhileIsNamedAndAnotherCanBeChosen)
+{
+    for (const bool newShip : {true, false}) {
+        SCOPED_TRACE(newShip ? "new ship" : "changed ship");
+        db.exec(QStringLiteral("DELETE FROM Ship"));
+        db.exec(QStringLiteral("DELETE FROM Port WHERE PortID <> ?"), {portA});
+        portB = db.addPort(QStringLiteral("Bremen"));
+        const int alpha = db.addWorkedExampleShip(QStringLiteral("Alpha"), portA);
+        msgs.clear();
+        open();
+        if (newShip) {
+            window->RNew();
+            fillNewShip(QStringLiteral("Newcomer"), QStringLiteral("Bremen"));
+        } else {
+            type(port(), QStringLiteral("Bremen"));
+            typeAndLeave("txtFlag", QStringLiteral("Malta"));
+        }
+        db.exec(QStringLiteral("DELETE FROM Port WHERE PortID = ?"), {portB});
+        msgs.answer(vbYes);
+        EXPECT_EQ(window->RSave(), 10088);
+        EXPECT_EQ(msgs.last().title, QStringLiteral("HullGaugeVex-10088"));
+        EXPECT_EQ(msgs.last().prompt,
+                  kSaveFailed + QStringLiteral("\n\nThe port of registry \"Bremen\" has been deleted since it was listed here. "
+                                               "Nothing of this save was stored; what you typed is still in the window.\n\n"
+                                               "Please choose another Port of Registry."));
+        EXPECT_EQ(port()->text(), QString());
+        EXPECT_EQ(box("txtFlag")->text(), newShip ? QStringLiteral("Panama") : QStringLiteral("Malta"));
+        EXPECT_EQ(count(QStringLiteral("Ship")), 1);
+
+        type(port(), QStringLiteral("Antwerp"));
+        leave();
+        msgs.clear();
+        msgs.answer(vbYes);
+        EXPECT_EQ(window->RSave(), 1);
+        EXPECT_EQ(count(QStringLiteral("Ship")), newShip ? 2 : 1);
+        if (!newShip) EXPECT_EQ(shipValue(alpha, QStringLiteral("Flag")).toString(), QStringLiteral("Malta"));
+        delete sub;
+    }
+}
+
 TEST_F(ShipParticulars, BlanksInANumericFieldFailTheSaveAndKeepEveryChange)
 {
     const int alpha = db.addWorkedExampleShip(QStringLiteral("Alpha"), portA);

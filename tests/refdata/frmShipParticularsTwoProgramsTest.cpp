@@ -35,9 +35,13 @@ TEST_F(ShipWindowTest, AShipChangedOrDeletedByAnotherCopyIsNotWrittenOverAndSave
             const QString notDone = command == Command::Save
                                         ? QStringLiteral("Nothing of this save was stored; what you typed is still in the window.")
                                         : QStringLiteral("Nothing was deleted.");
-            const QString words = QStringLiteral("Another program has changed or deleted this ship since it was shown here. %1\n\n"
-                                                 "Please pick the ship in the list again.")
-                                      .arg(notDone);
+            const QString words =
+                other == OtherCopy::Changes
+                    ? QStringLiteral("This ship has been changed since it was shown here. %1\n\nPlease pick the ship in the list again.")
+                          .arg(notDone)
+                : command == Command::Save
+                    ? QStringLiteral("This ship has been deleted since it was shown here. %1\n\nIt is no longer in the list.").arg(notDone)
+                    : QStringLiteral("This ship has been deleted since it was shown here.\n\nIt is no longer in the list.");
             msgs.clear();
             msgs.answer(vbYes);
             if (command == Command::Save) {
