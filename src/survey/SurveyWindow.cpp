@@ -247,8 +247,9 @@ void SurveyWindow::ResetForm(bool reopen)
 void SurveyWindow::clearDraftDisplay()
 {
     ClearTextBoxes();
-    lblHogSag->hide();
-    txtDeflection->clear();
+    // Also the figures ClearTextBoxes keeps for the next daily draft of the same survey.
+    clearFiguresOnShow();
+    showDailyLists();
     fgrdHDT->show();
     chkInitListCorrection->setChecked(false);
     chkDailyListCorrection->setChecked(false);

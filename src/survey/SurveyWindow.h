@@ -265,6 +265,10 @@ protected:
     void ClearListCorrectionPanel();
     static QString RoundOrBlank(const OptDecimal& value, int decimals);
     void showDraft(qint16 draftType);
+    // Empties every locked box (figures of the draft on show) and hides the Sag/Hog label.
+    void clearFiguresOnShow();
+    // The date and time lists show the daily draft on show on the Daily tab, and nothing elsewhere.
+    void showDailyLists();
     void writeResultCaptions(const QString& row9, const QString& row10, const QString& row11);
     // Fore colour and bold font of one cell (the grid's current cell moves there).
     static void setCellColor(FlexGrid* grid, int row, int col, const QColor& color);

@@ -84,6 +84,21 @@ void SurveyWindow::InitTimeDataCombo()
     }
 }
 
+void SurveyWindow::showDailyLists()
+{
+    const bool stored = currentTab() == kDailyTab && m_oDailyDraft.HasRecord();
+    {
+        const QSignalBlocker block(dcbDate);
+        dcbDate->setText(stored ? m_oDailyDraft.HGDate() : QString());
+    }
+    if (stored) {
+        InitTimeDataCombo();
+        return;
+    }
+    const QSignalBlocker block(cmbTime);
+    cmbTime->clear();
+}
+
 void SurveyWindow::cmbTime_Click()
 {
     if (!cmbTime->currentText().isEmpty()) mbxTime->setText(cmbTime->currentText());
@@ -99,7 +114,12 @@ void SurveyWindow::InitDateTimedatacombo()
                                             "ORDER BY DraftType, DraftDetails.\"DateTime\"")
                                  .arg(kDateText, kTimeText),
                              gcnDatabase, {m_RecordID});
-        if (rsDraftDateTime.recordCount() == 0) return;
+        if (rsDraftDateTime.recordCount() == 0) {
+            // No earlier draft of this survey: none of another one stays listed.
+            const QSignalBlocker block(cmbDailyDateTime);
+            cmbDailyDateTime->clear();
+            return;
+        }
         {
             const QSignalBlocker block(cmbDailyDateTime);
             cmbDailyDateTime->clear();
@@ -150,6 +170,7 @@ void SurveyWindow::NewDailyDraft()
     lblHogSag->hide();
     txtDeflection->clear();
     InitDateDataCombo();
+    showDailyLists();
     if (cmbDailyDateTime->count() > 0) {
         cmbDailyDateTime->setCurrentIndex(0);
         cmbDailyDateTime_Click();

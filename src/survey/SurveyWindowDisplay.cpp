@@ -181,9 +181,21 @@ void SurveyWindow::LoadDraft(qint16 draftType)
     }
 }
 
+void SurveyWindow::clearFiguresOnShow()
+{
+    for (QLineEdit* locked : lockedBoxes()) {
+        locked->clear();
+        setForeColor(locked, figureColor(true));
+    }
+    lblHogSag->hide();
+}
+
 void SurveyWindow::showDraft(qint16 draftType)
 {
     InitializeAllGrids(true);
+    // Nothing of the draft or survey shown before stays beside this one.
+    clearFiguresOnShow();
+    showDailyLists();
     const clsDraft& d = draftOfType(draftType);
 
     // A cargo text the user changed since the survey was loaded is newer than the stored one.
@@ -267,6 +279,8 @@ void SurveyWindow::showDraft(qint16 draftType)
     setCellColor(fgrdFinalResult, 9, 1, figureColor(plausibleNetDisplacement(fr[9])));
     fgrdFinalResult->setTextMatrix(9, 1, RoundOrBlank(fr[9], 6));
 
+    // The cargo since the earlier draft picked in the list, which the Daily figures go on from.
+    if (currentTab() == kDailyTab) cmbDailyDateTime_Click();
     showSurveyFigures(currentTab(), d);
     FillDeductionGrid(draftOfType(draftType).Deductions());
 }

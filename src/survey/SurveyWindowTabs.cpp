@@ -91,7 +91,7 @@ void SurveyWindow::ClearReadOnly()
 {
     const qint16 type = currentDraftType();
     if (type >= 0) listCorrectionBox(type)->setChecked(false);
-    for (QLineEdit* locked : lockedBoxes()) locked->clear();
+    clearFiguresOnShow();
     InitializeAllGrids(false);
 }
 

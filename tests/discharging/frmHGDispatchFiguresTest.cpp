@@ -23,7 +23,7 @@ TEST_F(DispatchFiguresTest, TheInitialTabShowsCargoAndConstantAndTheAssumedConst
         const char* lightShip;
         const char* cargoAndConstant;
         bool red;
-        const char* assumed;  // null: left as it was
+        const char* assumed;  // null: none, no B/L quantity being given
         bool assumedRed;
     } cases[] = {
         {"MV Example", "15000", "5000", "16210", false, "1210", false},
@@ -40,7 +40,6 @@ TEST_F(DispatchFiguresTest, TheInitialTabShowsCargoAndConstantAndTheAssumedConst
         SCOPED_TRACE(c.ship + std::string(" ") + c.blQty);
         chooseShip(QString::fromLatin1(c.ship));
         fill("txtBLQty", QString::fromLatin1(c.blQty));
-        const QString assumedBefore = text("txtAssumedConstant");
         msgs.clear();
         calculateLevel(0, "8");
         EXPECT_EQ(prompts(), QStringList());
@@ -48,7 +47,7 @@ TEST_F(DispatchFiguresTest, TheInitialTabShowsCargoAndConstantAndTheAssumedConst
         EXPECT_EQ(cell("fgrdFinalResult", 10, 1), QString::fromLatin1(c.lightShip));
         EXPECT_EQ(cell("fgrdFinalResult", 11, 1), QString::fromLatin1(c.cargoAndConstant));
         EXPECT_EQ(cellColor("fgrdFinalResult", 11, 1), c.red ? kRed : kBlack);
-        EXPECT_EQ(text("txtAssumedConstant"), c.assumed ? QString::fromLatin1(c.assumed) : assumedBefore);
+        EXPECT_EQ(text("txtAssumedConstant"), c.assumed ? QString::fromLatin1(c.assumed) : QString());
         if (c.assumed) {
             EXPECT_EQ(color("txtAssumedConstant"), c.assumedRed ? kRed : kBlack);
         }
@@ -67,7 +66,7 @@ TEST_F(DispatchFiguresTest, TheDailyTabShowsTheCargoDischargedAndRemainingOnBoar
         bool dischargedRed;
         const char* remaining;
         bool remainingRed;
-        const char* since;  // null: left as it was
+        const char* since;  // null: none, nothing being discharged
         QStringList notices;
     } cases[] = {
         {"8", "7.75", "15000", "21210", "305", false, "14695", false, "305", {}},
@@ -85,7 +84,6 @@ TEST_F(DispatchFiguresTest, TheDailyTabShowsTheCargoDischargedAndRemainingOnBoar
         calculateLevel(0, c.initial);
         selectTab(1);
         typeDraft(level(c.daily));
-        const QString sinceBefore = text("txtLastDischargedCargo");
         msgs.clear();
         pressCalculate();
         EXPECT_EQ(prompts(), c.notices);
@@ -101,7 +99,7 @@ TEST_F(DispatchFiguresTest, TheDailyTabShowsTheCargoDischargedAndRemainingOnBoar
         EXPECT_EQ(text("txtBLQtyAtLoadPort"), QString::fromLatin1(c.blQty));
         EXPECT_EQ(text("txtTolCargoOnboard"), QString::fromLatin1(c.remaining));
         EXPECT_EQ(color("txtTolCargoOnboard"), c.remainingRed ? kRed : kBlack);
-        EXPECT_EQ(text("txtLastDischargedCargo"), c.since ? QString::fromLatin1(c.since) : sinceBefore);
+        EXPECT_EQ(text("txtLastDischargedCargo"), c.since ? QString::fromLatin1(c.since) : QString());
         EXPECT_EQ(form->Constant(), Decimal(0));
     }
 }
@@ -165,13 +163,14 @@ TEST_F(DispatchFiguresTest, AFailingDisplayIsReportedAndTheCalculationGoesOn)
     selectTab(1);
     typeDraft(level("7.75"));
     typeDeductions({QStringLiteral("100")});
-    box("txtPrevDischargedCargo")->setText(QStringLiteral("not a figure"));
+    box("txtBLQty")->setText(QStringLiteral("not a figure"));
     msgs.clear();
     pressCalculate();
     EXPECT_EQ(prompts(), QStringList({"frmHullGauge::LoadDraft"}));
     EXPECT_EQ(msgs.last().style, vbOKOnly);
-    EXPECT_EQ(text("txtTolCargoOnboard"), QStringLiteral("14595"));  // shown before the failure
+    EXPECT_EQ(text("txtTotCargoDischarged"), QStringLiteral("405"));  // shown before the failure
     EXPECT_EQ(cell("fgrdDeduction", 0, 1), QString());                 // the steps after it are skipped
+    box("txtBLQty")->setText(QStringLiteral("15000"));
     msgs.clear();
     EXPECT_TRUE(form->Calculate());
 }

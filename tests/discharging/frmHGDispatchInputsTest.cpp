@@ -67,7 +67,9 @@ TEST_F(HGDispatchInputsTest, BeforeTheInitialDraftIsCalculatedTheAssumedConstant
 }
 
 // A new survey starts with the quantity and the assumed constant still shown.
-TEST_F(HGDispatchInputsTest, NewKeepsTheQuantityAndTheAssumedConstantAndEmptiesTheOtherBoxes)
+// The B/L quantity is a working figure the surveyor keeps; the assumed constant was worked out
+// for the survey shown before.
+TEST_F(HGDispatchInputsTest, NewKeepsTheQuantityAndEmptiesTheOtherBoxes)
 {
     open();
     enterQuantity(QStringLiteral("9000.5"));
@@ -76,7 +78,7 @@ TEST_F(HGDispatchInputsTest, NewKeepsTheQuantityAndTheAssumedConstantAndEmptiesT
     msgs.answer(vbNo);
     ASSERT_TRUE(frame.command("RNew"));
     EXPECT_EQ(box("txtBLQty")->text(), QStringLiteral("9000.5"));
-    EXPECT_EQ(box("txtAssumedConstant")->text(), QStringLiteral("-9000.5"));
+    EXPECT_EQ(box("txtAssumedConstant")->text(), QString());
     EXPECT_EQ(box("txtDensity")->text(), QString());
 }
 

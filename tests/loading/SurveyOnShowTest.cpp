@@ -1,5 +1,7 @@
 // Every figure on show belongs to the survey, the draft and the ship on show, in both kinds of
 // survey window: after a fetch, a switch of tab or survey, and before anything typed is replaced.
+#include <QLabel>
+
 #include "SurveySaveFixture.h"
 
 namespace hg::test {
@@ -32,6 +34,52 @@ protected:
         this->tab();
     }
     QVariant stored(const QString& sql) { return this->db.scalar(sql); }
+
+    // Not one figure, grid cell, Sag/Hog label or (unless the daily draft on show is stored)
+    // daily list entry is on show.
+    void expectNothingOnShow(bool dailyListsEmpty = true)
+    {
+        for (QLineEdit* box : this->form->template findChildren<QLineEdit*>())
+            if (box->isReadOnly() && !qobject_cast<QComboBox*>(box->parentWidget()))
+                EXPECT_EQ(box->text(), QString()) << box->objectName().toStdString();
+        EXPECT_FALSE(this->template child<QLabel>("lblHogSag")->isVisible());
+        for (const char* name : {"fgrdFinalResult", "fgrdResult", "fgrdIpResult"}) {
+            const FlexGrid* grid = this->template child<FlexGrid>(name);
+            for (int r = 0; r < grid->rows(); ++r) EXPECT_EQ(grid->textMatrix(r, 1), QString()) << name << " row " << r;
+        }
+        const FlexGrid* hdt = this->template child<FlexGrid>("fgrdHDT");
+        for (int r = 1; r < hdt->rows(); ++r)
+            for (int c = 1; c < hdt->cols(); ++c) EXPECT_EQ(hdt->textMatrix(r, c), QString()) << "fgrdHDT " << r << "," << c;
+        if (!dailyListsEmpty) return;
+        EXPECT_EQ(this->template child<DataCombo>("dcbDate")->text(), QString());
+        EXPECT_EQ(this->template child<QComboBox>("cmbTime")->currentText(), QString());
+    }
+    // A stored survey V1 with its Initial draft, a daily draft whose midship sags, and a Final draft.
+    void storeSurveyWithThreeDrafts()
+    {
+        this->prepare();
+        this->save();
+        this->selectTab(SurveyWindow::kDailyTab);
+        this->typeDateTime(QStringLiteral("01012030"), QStringLiteral("1000"));
+        this->typeReadings();
+        typeReading("txtMidShipPort", QStringLiteral("7.6"));
+        this->calculate();
+        this->save();
+        this->selectTab(SurveyWindow::kFinalTab);
+        this->typeDateTime(QStringLiteral("02012030"), QStringLiteral("1000"));
+        this->typeReadings();
+        typeReading("txtAftStbd", QStringLiteral("8.2"));
+        this->calculate();
+        this->save();
+        ASSERT_EQ(this->lastPrompt(), kSaved);
+        this->selectTab(SurveyWindow::kInitialTab);
+    }
+    void fetchVoyage(const QString& voyage)
+    {
+        this->selectTab(SurveyWindow::kInitialTab);
+        retype("dcbVoyageID", voyage);
+        press("cmdGetDrafts");
+    }
 };
 TYPED_TEST_SUITE(SurveyOnShow, SurveyKinds);
 
@@ -109,6 +157,59 @@ TYPED_TEST(SurveyOnShow, FetchOnTheDailyTabAsksBeforeReplacingATypedDailyDraft)
     EXPECT_EQ(this->lastPrompt(), QStringLiteral("No draft exists corresponding to provided RecordID, Date and Time."));
     EXPECT_EQ(this->box("txtFwdPort")->text(), QString());
     EXPECT_EQ(this->count(QStringLiteral("DraftDetails")), 1);
+}
+
+// Each way to a Final tab without a Final draft: nothing of the survey or draft shown before.
+TYPED_TEST(SurveyOnShow, AnEmptyFinalTabShowsNoFigureOfAnotherSurveyOrDraft)
+{
+    this->storeSurvey(1, QStringLiteral("V2"));  // its Initial draft only
+    this->storeSurveyWithThreeDrafts();
+    const FlexGrid* result = this->template child<FlexGrid>("fgrdFinalResult");
+    const std::pair<const char*, std::function<void()>> ways[] = {
+        {"another survey fetched", [&] { this->fetchVoyage(QStringLiteral("V2")); }},
+        {"the Final draft deleted",
+         [&] {
+             this->fetchVoyage(QStringLiteral("V1"));
+             this->selectTab(SurveyWindow::kFinalTab);
+             ASSERT_NE(result->textMatrix(11, 1), QString());
+             this->msgs.answer(vbYes);
+             ASSERT_TRUE(this->frame.command("RDelete"));
+             ASSERT_EQ(this->lastPrompt(), QStringLiteral("One record has been deleted successfully."));
+         }},
+        {"from the Daily tab's sagging draft",
+         [&] {
+             this->fetchVoyage(QStringLiteral("V1"));
+             this->selectTab(SurveyWindow::kDailyTab);
+             ASSERT_EQ(this->template child<QLabel>("lblHogSag")->text(), QStringLiteral("Sag"));
+             ASSERT_NE(this->template child<DataCombo>("dcbDate")->text(), QString());
+         }},
+    };
+    for (const auto& [way, go] : ways) {
+        SCOPED_TRACE(way);
+        go();
+        this->selectTab(SurveyWindow::kFinalTab);
+        ASSERT_FALSE(this->form->oFinalDraft().HasRecord());
+        this->expectNothingOnShow();
+    }
+}
+
+// A failed calculation and New leave no figure of the draft shown before either.
+TYPED_TEST(SurveyOnShow, AFailedCalculationAndNewLeaveNoFigureOfTheDraftBefore)
+{
+    this->storeSurveyWithThreeDrafts();
+    this->selectTab(SurveyWindow::kDailyTab);
+    ASSERT_TRUE(this->template child<QLabel>("lblHogSag")->isVisible());
+    // Beyond the ship's table.
+    for (const char* name : {"txtFwdPort", "txtFwdStbd", "txtMidShipPort", "txtMidshipStbd", "txtAftPort", "txtAftStbd"})
+        this->typeReading(name, QStringLiteral("9.5"));
+    this->press("cmdCalculate");
+    // The lists still name the stored daily draft on show.
+    this->expectNothingOnShow(false);
+
+    this->selectTab(SurveyWindow::kInitialTab);
+    this->msgs.answer(vbNo);
+    ASSERT_TRUE(this->frame.command("RNew"));
+    this->expectNothingOnShow();
 }
 
 }  // namespace

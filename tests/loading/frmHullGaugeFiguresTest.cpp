@@ -68,7 +68,7 @@ TEST_F(HullGaugeFiguresTest, TheDailyTabShowsTheCargoOnBoardAndTheBalanceToLoad)
         const char* constant;
         const char* onBoard;
         bool onBoardRed;
-        const char* balance;  // null: left as it was
+        const char* balance;  // null: none, no cargo intended to load being given
         bool balanceRed;
         QStringList notices;
     } cases[] = {
@@ -86,7 +86,6 @@ TEST_F(HullGaugeFiguresTest, TheDailyTabShowsTheCargoOnBoardAndTheBalanceToLoad)
         selectTab(1);
         typeDraft(level(c.daily));
         fill("txtCargoIntendedToLoad", QString::fromLatin1(c.intended));
-        const QString balanceBefore = text("txtBalCargoToLoad");
         msgs.clear();
         pressCalculate();
         EXPECT_EQ(prompts(), c.notices);
@@ -100,7 +99,7 @@ TEST_F(HullGaugeFiguresTest, TheDailyTabShowsTheCargoOnBoardAndTheBalanceToLoad)
         // Nothing was loaded before this daily draft: all of it was loaded since.
         EXPECT_EQ(text("txtLastLoadedCargo"), QString::fromLatin1(c.onBoard));
         EXPECT_EQ(color("txtLastLoadedCargo"), c.onBoardRed ? kRed : kBlack);
-        EXPECT_EQ(text("txtBalCargoToLoad"), c.balance ? QString::fromLatin1(c.balance) : balanceBefore);
+        EXPECT_EQ(text("txtBalCargoToLoad"), c.balance ? QString::fromLatin1(c.balance) : QString());
         if (c.balance) {
             EXPECT_EQ(color("txtBalCargoToLoad"), c.balanceRed ? kRed : kBlack);
         }
