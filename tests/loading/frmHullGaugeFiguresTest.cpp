@@ -167,7 +167,7 @@ TEST_F(HullGaugeFiguresTest, AFailingCalculationEmptiesTheResults)
     calculateLevel(0, "7.5");
     selectTab(1);
     typeDraft(level("7.75"));
-    box("txtPrevLoadedCargo")->setText(QStringLiteral("not a figure"));
+    box("txtCargoIntendedToLoad")->setText(QStringLiteral("not a figure"));
     msgs.clear();
     pressCalculate();
     EXPECT_EQ(prompts(), QStringList({"frmHullGauge::Calculate"}));
