@@ -7,6 +7,7 @@
 #include "DbError.h"
 #include "MdiFrame.h"
 #include "MsgBox.h"
+#include "UnsavedChanges.h"
 #include "mdlGlobalDeclarations.h"
 
 using namespace hg;
@@ -107,17 +108,17 @@ void DataListWindow::pickListedRow()
 bool DataListWindow::settleTypedChanges()
 {
     if (m_setup.unsavedQuestion.isEmpty() || boxTexts() == m_shownTexts) return true;
-    const int answer = MsgBox(m_setup.unsavedQuestion, vbYesNoCancel + vbQuestion, kTitle);
-    if (answer == vbNo) return true;
-    if (answer == vbCancel || !readyToSave()) return false;
-    try {
-        writeAndRefill();
-    } catch (...) {
-        saveFailed();
-        return false;
-    }
-    leaveEditMode();
-    return true;
+    return settleUnsavedChanges(m_setup.unsavedQuestion, [this] {
+        if (!readyToSave()) return false;
+        try {
+            writeAndRefill();
+        } catch (...) {
+            saveFailed();
+            return false;
+        }
+        leaveEditMode();
+        return true;
+    });
 }
 
 void DataListWindow::restoreListPick()

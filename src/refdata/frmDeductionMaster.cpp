@@ -25,7 +25,8 @@ const QString kUpdateHint = QStringLiteral("You can update the Item name and pre
 frmDeductionMaster::frmDeductionMaster(QWidget* parent)
     : DataListWindow({kNewMask, QStringLiteral("111111111"), QStringLiteral("ItemID"), QStringLiteral("ItemName"),
                       QStringLiteral("ItemName"), QStringLiteral("The picked item is no longer in the list."),
-                      QStringLiteral("this item"), QStringLiteral("Please pick the item in the list again.")},
+                      QStringLiteral("this item"), QStringLiteral("Please pick the item in the list again."),
+                      QStringLiteral("Save changes to the current item ?")},
                      adcDeductionMaster, parent)
 {
     setObjectName(QStringLiteral("frmDeductionMaster"));
@@ -112,6 +113,16 @@ void frmDeductionMaster::Form_Load()
 
 void frmDeductionMaster::clearBoxes() { txtItemName->clear(); }
 
+// As Save would store it: blanks around the name are no change.
+QStringList frmDeductionMaster::boxTexts() const { return {txtItemName->text().trimmed()}; }
+
+bool frmDeductionMaster::readyToSave()
+{
+    if (!txtItemName->text().trimmed().isEmpty()) return true;
+    MsgBox(QStringLiteral("Please enter item name"), vbExclamation + vbOKOnly, kTitle);
+    return false;
+}
+
 bool frmDeductionMaster::eventFilter(QObject* watched, QEvent* event)
 {
     if (event->type() == QEvent::FocusIn) {
@@ -162,8 +173,7 @@ int frmDeductionMaster::RNew()
 int frmDeductionMaster::RSave()
 {
     try {
-        if (txtItemName->text().trimmed().isEmpty()) {
-            MsgBox(QStringLiteral("Please enter item name"), vbExclamation + vbOKOnly, kTitle);
+        if (!readyToSave()) {
             leaveEditMode();
             return 0;
         }

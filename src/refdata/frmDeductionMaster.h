@@ -28,6 +28,8 @@ protected:
     void showRow(hg::Recordset& rs) override;
     void writeRow(hg::Recordset& rs) override;
     void clearBoxes() override;
+    QStringList boxTexts() const override;
+    bool readyToSave() override;
 
 private:
     void buildControls();

@@ -23,6 +23,7 @@
 #include "MdiFrame.h"
 #include "MsgBox.h"
 #include "SourceFailure.h"
+#include "UnsavedChanges.h"
 #include "WriteTransaction.h"
 #include "mdlGlobalDeclarations.h"
 
@@ -532,7 +533,10 @@ int frmHDT::RNew()
 
 bool frmHDT::RClose()
 {
-    // A ship that no longer exists has left nothing to save.
+    // A complete entry row not added yet is offered as the port window offers its typing; a
+    // ship that no longer exists has left nothing to save.
+    if (entryRowWaiting())
+        return settleUnsavedChanges(kSaveQuestion, [this] { return RSave(false) == 1 || (!IsDirty && !IsRowPending); });
     if (IsDirty && MsgBox(kSaveQuestion, vbYesNo + vbQuestion, kTitle) == vbYes) return RSave(false) == 1 || !IsDirty;
     return true;
 }

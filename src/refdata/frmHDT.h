@@ -79,6 +79,9 @@ private:
     void AddEntryRow();
     bool IsEntryRowComplete();
     bool isEntryRowEmpty() const;
+    // Every column of the entry row filled, the editor's text counted for its column, and
+    // something typed into it that has not been added yet.
+    bool entryRowWaiting() const;
     bool IsTMDUnique(const QString& vTMD) const;
     void fgrdInsertHD_EnterCell();
     void fgrdInsertHD_LeaveCell();

@@ -188,6 +188,19 @@ bool frmHDT::isEntryRowEmpty() const
     return true;
 }
 
+bool frmHDT::entryRowWaiting() const
+{
+    // Typed: a value accepted into the row, or one still in the editor.
+    const QString typed = txtGridTextbox->text().trimmed();
+    const bool editorTyped = QString::compare(typed, fgrdInsertHD->text(), Qt::CaseInsensitive) != 0;
+    if (!IsRowPending && !editorTyped) return false;
+    for (int c = 0; c < HdtColumn::kCount; ++c) {
+        const QString value = c == fgrdInsertHD->col() ? typed : fgrdInsertHD->textMatrix(kEntryRow, c).trimmed();
+        if (value.isEmpty()) return false;
+    }
+    return true;
+}
+
 bool frmHDT::IsTMDUnique(const QString& vTMD) const
 {
     const OptDecimal wanted = Decimal::parse(vTMD);

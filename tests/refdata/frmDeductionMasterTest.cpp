@@ -313,6 +313,89 @@ TEST_F(DeductionMasterTest, HintsInTheMainStatusBar)
     EXPECT_EQ(frame.statusPanelText(1), QStringLiteral("You can update the Item name and press Enter to store it"));
 }
 
+// A new item's name typed, or a picked item changed, is not dropped by closing or by picking
+// another item without the question: Yes saves it as Save does, No drops it, Cancel keeps it.
+TEST_F(DeductionMasterTest, ClosingOrPickingAnotherItemAsksBeforeTheTypingIsDropped)
+{
+    const QString kQuestion = QStringLiteral("Save changes to the current item ?");
+    struct Case {
+        const char* name;
+        bool picked;  // Ballast changed, or a new item typed
+        bool closing;  // else Fuel Oil is picked next
+        int answer;
+        QString lastMessage;  // after the question; none when it is the only one
+        bool leaves;         // the window closes, or Fuel Oil is shown
+        QStringList stored;  // Ballast's row and a new one, as stored afterwards
+    };
+    const QString added = QStringLiteral("One record has been added successfully.");
+    const QString updated = QStringLiteral("One record has been updated successfully.");
+    const Case cases[] = {
+        {"new, closing, Yes", false, true, hg::vbYes, added, true, {"Ballast", "Sludge"}},
+        {"new, closing, No", false, true, hg::vbNo, {}, true, {"Ballast"}},
+        {"new, closing, Cancel", false, true, hg::vbCancel, {}, false, {"Ballast"}},
+        {"new, picking, Yes", false, false, hg::vbYes, added, true, {"Ballast", "Sludge"}},
+        {"new, picking, No", false, false, hg::vbNo, {}, true, {"Ballast"}},
+        {"changed, closing, Yes", true, true, hg::vbYes, updated, true, {"Sludge"}},
+        {"changed, closing, No", true, true, hg::vbNo, {}, true, {"Ballast"}},
+        {"changed, picking, Yes", true, false, hg::vbYes, updated, true, {"Sludge"}},
+        {"changed, picking, Cancel", true, false, hg::vbCancel, {}, false, {"Ballast"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        db.exec(QStringLiteral("DELETE FROM DeductionMaster WHERE ItemName = 'Sludge' AND ItemID <> 26"));
+        db.exec(QStringLiteral("UPDATE DeductionMaster SET ItemName = 'Ballast' WHERE ItemID = 26"));
+        open();
+        if (c.picked) {
+            ASSERT_TRUE(FakeMdiFrame::click(list, QStringLiteral("Ballast")));
+        }
+        QTest::mouseClick(item, Qt::LeftButton);
+        item->selectAll();
+        QTest::keyClick(item, Qt::Key_Backspace);
+        QTest::keyClicks(item, QStringLiteral("Sludge"));
+        msgs.clear();
+        msgs.answer(c.answer);
+        if (c.closing)
+            frame.closeActive();
+        else
+            ASSERT_TRUE(FakeMdiFrame::click(list, QStringLiteral("Fuel Oil")));
+        ASSERT_GE(msgs.count(), 1);
+        EXPECT_EQ(msgs.messages().at(0).prompt, kQuestion);
+        EXPECT_EQ(msgs.messages().at(0).style, hg::vbYesNoCancel + hg::vbQuestion);
+        EXPECT_EQ(msgs.count() > 1 ? msgs.last().prompt : QString(), c.lastMessage);
+        QStringList stored;
+        for (const QString& name : {QStringLiteral("Ballast"), QStringLiteral("Sludge")})
+            if (items(name) == 1) stored << name;
+        EXPECT_EQ(stored, c.stored);
+        if (c.closing) {
+            EXPECT_EQ(frame.mdiArea()->subWindowList().isEmpty(), c.leaves);
+        } else {
+            EXPECT_EQ(item->text(), c.leaves ? QStringLiteral("Fuel Oil") : QStringLiteral("Sludge"));
+            EXPECT_EQ(list->currentItem() ? list->currentItem()->text() : QString(),
+                      c.leaves ? QStringLiteral("Fuel Oil") : QStringLiteral("Ballast"));
+        }
+        if (!frame.mdiArea()->subWindowList().isEmpty()) {
+            // What is shown now is unchanged, or is dropped on the way out.
+            msgs.clear();
+            msgs.answer(hg::vbNo);
+            frame.closeActive();
+            EXPECT_TRUE(frame.mdiArea()->subWindowList().isEmpty());
+        }
+    }
+}
+
+// An item picked and left as it was, or a box left empty, closes without a question.
+TEST_F(DeductionMasterTest, ClosingWithNothingTypedAsksNothing)
+{
+    open();
+    frame.closeActive();
+    open();
+    ASSERT_TRUE(FakeMdiFrame::click(list, QStringLiteral("Ballast")));
+    ASSERT_TRUE(FakeMdiFrame::click(list, QStringLiteral("Fuel Oil")));
+    frame.closeActive();
+    EXPECT_EQ(msgs.count(), 0);
+    EXPECT_TRUE(frame.mdiArea()->subWindowList().isEmpty());
+}
+
 TEST_F(DeductionMasterTest, ClosingTheLastChildTurnsEveryCommandOff)
 {
     open();

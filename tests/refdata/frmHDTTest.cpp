@@ -5,6 +5,7 @@
 #include <QMdiSubWindow>
 #include <QSqlQuery>
 #include <QTest>
+#include <functional>
 #include <gtest/gtest.h>
 
 #include "DataGrid.h"
@@ -644,6 +645,63 @@ TEST_F(HdtWindowTest, ClosingOffersToSaveAndEndsTheOpenChildrenProtocol)
     EXPECT_FALSE(frame.isToolbarBandVisible());
     EXPECT_EQ(frame.masks.last(), "001001010");
     EXPECT_EQ(frame.statusPanelText(1), "Press Ctrl-O to open the Open file box");
+}
+
+// A complete entry row typed but not added yet, its last value still in the editor or Enter
+// not pressed on it, is not dropped by closing without the question: Yes adds and saves it as
+// Save does, No drops it, Cancel keeps it. A row typed only in part is no row to save.
+TEST_F(HdtWindowTest, ClosingAsksBeforeACompleteEntryRowNotAddedIsDropped)
+{
+    const int ship = db.addWorkedExampleShip();
+    const QString question = QStringLiteral("Save changes to the Hydrostatic data ?");
+    const QStringList firstSeven = kNewRow.mid(0, 7);
+    const struct {
+        const char* name;
+        std::function<void()> typeIt;
+        int answer;
+        bool asked;
+        bool closes;
+        int storedAfter;
+    } cases[] = {
+        {"KB in the editor, Yes", [&] { typeRow(firstSeven); QTest::keyClicks(editor(), kNewRow.last()); }, vbYes, true,
+         true, 5},
+        {"KB in the editor, No", [&] { typeRow(firstSeven); QTest::keyClicks(editor(), kNewRow.last()); }, vbNo, true,
+         true, 4},
+        {"KB in the editor, Cancel", [&] { typeRow(firstSeven); QTest::keyClicks(editor(), kNewRow.last()); }, vbCancel,
+         true, false, 4},
+        {"every value accepted, back on Hyd. Draft, Yes",
+         [&] {
+             typeRow(firstSeven);
+             QTest::keyClicks(editor(), kNewRow.last());
+             for (int c = 7; c > 0; --c) QTest::keyClick(editor(), Qt::Key_Left);
+         },
+         vbYes, true, true, 5},
+        {"KB blank", [&] { typeRow(firstSeven); }, vbYes, false, true, 4},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        db.exec(QStringLiteral("DELETE FROM HydrostaticDataTable WHERE ShipID = ? AND TMD = 7.25"), {ship});
+        open();
+        c.typeIt();
+        msgs.clear();
+        msgs.answer(c.answer);
+        sub->close();
+        QApplication::processEvents();
+        EXPECT_EQ(msgs.count(), c.asked ? 1 : 0);
+        if (c.asked) {
+            EXPECT_EQ(msgs.last().prompt, question);
+            EXPECT_EQ(msgs.last().style, vbYesNoCancel + vbQuestion);
+        }
+        EXPECT_EQ(stored(ship).size(), c.storedAfter);
+        ASSERT_EQ(frame.mdiArea()->subWindowList().isEmpty(), c.closes);
+        if (!c.closes) {
+            EXPECT_EQ(editor()->text(), kNewRow.last());
+            msgs.answer(vbNo);
+            sub->close();
+            QApplication::processEvents();
+            EXPECT_TRUE(frame.mdiArea()->subWindowList().isEmpty());
+        }
+    }
 }
 
 TEST_F(HdtWindowTest, CtrlF4InTheShipComboClosesTheWindow)
