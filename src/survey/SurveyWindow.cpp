@@ -19,6 +19,7 @@
 
 #include "DataCombo.h"
 #include "DbError.h"
+#include "EnterAsTab.h"
 #include "FlexGrid.h"
 #include "LeaveValidation.h"
 #include "MdiFrame.h"
@@ -87,8 +88,13 @@ void SurveyWindow::initialize()
     chkFinalListCorrection->hide();
     initInputs();
     initDeductionGrid();
-    // The window sees every key before its controls (Enter as Tab, Ctrl+F4).
+    // The window sees every key before its controls (Ctrl+F4, the deductions editor's keys).
     qApp->installEventFilter(this);
+    // Enter as Tab; Enter after the last draft reading goes into the first deduction item, and
+    // the deductions editor keeps its own Enter.
+    EnterAsTab* enter = EnterAsTab::install(this);
+    enter->exclude(txtGridTextbox);
+    enter->setOnward([this](QWidget* active) { return Form_KeyPress(active); });
     Form_Load();
     // A file locked by another program fails every list alike: it is told once.
     m_openingFailures.finish();
@@ -400,18 +406,12 @@ bool SurveyWindow::isCtrlF4(const QKeyEvent* event) const
     return event->key() == Qt::Key_F4 && (event->modifiers() & Qt::ControlModifier);
 }
 
-bool SurveyWindow::Form_KeyPress(QWidget* active, int key)
+bool SurveyWindow::Form_KeyPress(QWidget* active)
 {
-    if (key != Qt::Key_Return && key != Qt::Key_Enter) return false;
-    if (!active || active == txtGridTextbox) return false;
-    if (active == txtAftStbd && fgrdDeduction->isVisible() && fgrdDeduction->rows() > 0) {
-        fgrdDeduction->setCell(0, 1);
-        layGridEditor();
-        txtGridTextbox->setFocus(Qt::TabFocusReason);
-        return true;
-    }
-    QKeyEvent tab(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier);
-    QApplication::sendEvent(active, &tab);
+    if (active != txtAftStbd || !fgrdDeduction->isVisible() || fgrdDeduction->rows() == 0) return false;
+    fgrdDeduction->setCell(0, 1);
+    layGridEditor();
+    txtGridTextbox->setFocus(Qt::TabFocusReason);
     return true;
 }
 
@@ -439,8 +439,7 @@ bool SurveyWindow::eventFilter(QObject* watched, QEvent* event)
         if (txtGridTextbox_KeyDown(key->key())) return true;
         return txtGridTextbox_KeyPress(key->key());
     }
-    if ((key->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier) return false;
-    return Form_KeyPress(w, key->key());
+    return false;
 }
 
 void SurveyWindow::Form_Unload(bool& cancel)

@@ -187,8 +187,9 @@ protected:
     void RequeryVoyageList();
     void cmdGetDrafts_Click();
     void Form_Unload(bool& cancel);
-    // Enter as Tab; true when the key was consumed.
-    bool Form_KeyPress(QWidget* active, int key);
+    // The window's own Enter before Enter as Tab: from the last draft reading into the first
+    // deduction item. True when it took the Enter.
+    bool Form_KeyPress(QWidget* active);
     bool isCtrlF4(const QKeyEvent* event) const;
     void closeEvent(QCloseEvent* event) override;
     void showEvent(QShowEvent* event) override;

@@ -134,7 +134,9 @@ protected:
             this->expectFileFree();
             this->msgs.clear();
             this->save();
-            if (told != kSaved) EXPECT_EQ(this->lastPrompt(), told);
+            if (told != kSaved) {
+                EXPECT_EQ(this->lastPrompt(), told);
+            }
             this->expectFileFree();
         }
     }

@@ -25,6 +25,7 @@ bool EnterAsTab::eventFilter(QObject* watched, QEvent* event)
         return false;
     auto* w = qobject_cast<QWidget*>(watched);
     if (!w || w != QApplication::focusWidget() || !m_form->isAncestorOf(w) || m_excluded.contains(w)) return false;
+    if (m_onward && m_onward(w)) return true;
     QKeyEvent tab(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier);
     QApplication::sendEvent(w, &tab);
     return true;

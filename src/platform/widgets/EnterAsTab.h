@@ -3,6 +3,7 @@
 #include <QObject>
 #include <QPointer>
 #include <QSet>
+#include <functional>
 
 class QWidget;
 
@@ -15,6 +16,8 @@ class EnterAsTab : public QObject {
 public:
     static EnterAsTab* install(QWidget* form);
     void exclude(QWidget* control) { m_excluded.insert(control); }
+    // The form's own step before the Tab: given the control, true when it took the Enter itself.
+    void setOnward(std::function<bool(QWidget*)> onward) { m_onward = std::move(onward); }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -23,6 +26,7 @@ private:
     explicit EnterAsTab(QWidget* form);
     QPointer<QWidget> m_form;
     QSet<QWidget*> m_excluded;
+    std::function<bool(QWidget*)> m_onward;
 };
 
 }  // namespace hg
