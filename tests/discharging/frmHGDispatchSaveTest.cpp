@@ -1,5 +1,5 @@
 // What the discharging window stores and shows differently when saving and in its daily lists.
-#include "../loading/SurveySaveFixture.h"
+#include "../survey/SurveySaveFixture.h"
 
 namespace hg::test {
 namespace {

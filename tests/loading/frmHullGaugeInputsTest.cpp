@@ -1,7 +1,7 @@
 // The planned total cargo of the loading window and the balance still to load.
 #include <QTabBar>
 
-#include "SurveyKinds.h"
+#include "../survey/SurveyKinds.h"
 
 namespace hg::test {
 namespace {
