@@ -25,6 +25,8 @@ constexpr qint32 kFetchFailed = 10002;
 constexpr qint32 kSaveFailed = 10003;
 // The survey or draft on file is no longer the one the window read: it has been changed or deleted.
 constexpr qint32 kChangedElsewhere = ChangedElsewhere::kNumber;
+// A new Initial or Final draft of a survey that has one on file already (a survey holds one of each).
+constexpr qint32 kDraftTypeOnFile = 10022;
 constexpr qint32 kDuplicateDraft = dberr::kGeneralFailure;  // 0x80004005: the database refused the row
 
 // clsHydrostaticData

@@ -106,7 +106,8 @@ public:
     // Persistence.
     void NewDraft();
     // 1 done or nothing to save; 0x80004005 when the database refused the row; 0x80040E38 when the row
-    // on file is no longer the one the draft read (StillOnFile); 10003 otherwise.
+    // on file is no longer the one the draft read (StillOnFile); 10022 when a new Initial or Final
+    // draft finds one of its type on file (lastFailureCause says which); 10003 otherwise.
     qint32 SaveDraft(qint32 RecordID);
     // The survey a stored draft was read or saved under, and its row (-1 for a new draft).
     qint32 RecordID() const { return m_RecordID; }

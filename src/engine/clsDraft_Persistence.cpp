@@ -59,7 +59,12 @@ qint32 clsDraft::SaveDraft(qint32 RecordID)
     m_lastFailureCause.clear();
     if (!m_ToSave) return status::kDone;
     try {
-        if (!StillOnFile(RecordID)) return status::kChangedElsewhere;
+        if (!StillOnFile(RecordID)) {
+            if (m_DraftMode != 0) return status::kChangedElsewhere;
+            m_lastFailureCause = m_DraftType == 0 ? QStringLiteral("This survey already has an Initial draft on file.")
+                                                  : QStringLiteral("This survey already has a Final draft on file.");
+            return status::kDraftTypeOnFile;
+        }
         writeDraftRow(RecordID);
         gcnDatabase.execute(QStringLiteral("DELETE FROM DeductionTrans WHERE DraftID = ?"), {m_DraftID});
         writeDeductions();

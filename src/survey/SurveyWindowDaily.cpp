@@ -123,8 +123,11 @@ void SurveyWindow::InitDateTimedatacombo()
         {
             const QSignalBlocker block(cmbDailyDateTime);
             cmbDailyDateTime->clear();
-            cmbDailyDateTime->addItem(QStringLiteral("Initial Draft"));
             rsDraftDateTime.moveFirst();
+            // A survey without an Initial draft starts at its oldest daily draft, named by its time.
+            const bool initialFirst = rsDraftDateTime.value(QStringLiteral("DraftType")).toInt() == kInitial;
+            cmbDailyDateTime->addItem(initialFirst ? QStringLiteral("Initial Draft")
+                                                   : rsDraftDateTime.text(QStringLiteral("DateTime")));
             for (rsDraftDateTime.moveNext(); !rsDraftDateTime.eof(); rsDraftDateTime.moveNext())
                 cmbDailyDateTime->addItem(rsDraftDateTime.text(QStringLiteral("DateTime")));
             cmbDailyDateTime->setCurrentIndex(0);

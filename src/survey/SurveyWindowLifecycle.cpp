@@ -77,28 +77,12 @@ void SurveyWindow::showFetchedSurvey()
     setTabsAvailable(true);
     m_RecordID = row.value(QStringLiteral("RecordID")).toInt();
 
+    // Worked out again from this survey's Initial draft, if it has one.
+    m_Constant = Decimal(0);
+    // A survey may be on file without an Initial draft (its header saved alone, its daily and
+    // Final drafts later): its other drafts are fetched all the same.
     const qint32 initial = fetchDraft(m_oInitDraft);
-    if (initial == status::kNoStoredDraft) {
-        // A survey saved with its header only: the drafts on show before belong to another
-        // survey, so they become new ones of this one. The row is on file, so saving goes on
-        // under it instead of inserting it again.
-        NewDraft();
-        {
-            const Filling filling(*this);
-            clearDraftDisplay();
-        }
-        m_RecordID = row.value(QStringLiteral("RecordID")).toInt();
-        m_HasParticulars = 1;
-        m_IsDirty = false;
-        // The daily lists name this survey's drafts, of which it has none.
-        InitDateDataCombo();
-        {
-            const QSignalBlocker block(cmbDailyDateTime);
-            cmbDailyDateTime->clear();
-        }
-        return;
-    }
-    if (initial != status::kDone) {
+    if (initial != status::kDone && initial != status::kNoStoredDraft) {
         forgetSurveyRow();
         MsgBox(QStringLiteral("An internal error has occured."), vbOKOnly, title());
         return;

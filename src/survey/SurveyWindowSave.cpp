@@ -391,6 +391,10 @@ void SurveyWindow::showSaveStatus(qint32 status, bool explains10064, const QStri
     else if (status == status::kChangedElsewhere)
         MsgBox(changedElsewhereText(ChangedElsewhere::kNothingSaved),
                vbExclamation, title());
+    else if (status == status::kDraftTypeOnFile)
+        MsgBox(m_saveFailureCause + QLatin1Char(' ') + ChangedElsewhere::kNothingSaved +
+                   QStringLiteral("\n\nPlease fetch the survey again to see the draft on file."),
+               vbExclamation, title());
     else if (status == 10064 && explains10064)
         MsgBox(QStringLiteral("You already have a draft with specified Ship, VoyageID, and Port.\n\nSave aborted."),
                vbExclamation, title());

@@ -185,7 +185,9 @@ TEST_F(DraftPersistence, ASecondInitialOrFinalDraftOfASurveyIsRefused)
         auto first = makeDraft(type, "05-03-2004", type == 0 ? "08:00" : "12:00");
         auto second = makeDraft(type, "05-03-2004", type == 0 ? "09:00" : "13:00");
         ASSERT_EQ(first->SaveDraft(recordId), 1);
-        EXPECT_EQ(second->SaveDraft(recordId), status::kChangedElsewhere);
+        EXPECT_EQ(second->SaveDraft(recordId), status::kDraftTypeOnFile);
+        EXPECT_EQ(second->lastFailureCause(), type == 0 ? QStringLiteral("This survey already has an Initial draft on file.")
+                                                        : QStringLiteral("This survey already has a Final draft on file."));
         EXPECT_EQ(db.scalar(QStringLiteral("SELECT count(*) FROM DraftDetails WHERE DraftType = ?"), {type}).toInt(), 1);
     }
     // Daily drafts are many.

@@ -2,6 +2,7 @@
 // survey window: after a fetch, a switch of tab or survey, and before anything typed is replaced.
 #include <QLabel>
 
+#include "Settings.h"
 #include "SurveySaveFixture.h"
 
 namespace hg::test {
@@ -210,6 +211,60 @@ TYPED_TEST(SurveyOnShow, AFailedCalculationAndNewLeaveNoFigureOfTheDraftBefore)
     this->msgs.answer(vbNo);
     ASSERT_TRUE(this->frame.command("RNew"));
     this->expectNothingOnShow();
+}
+
+// A survey whose header was saved alone and whose daily and Final drafts came later.
+TYPED_TEST(SurveyOnShow, ASurveyWithoutAnInitialDraftShowsEveryDraftItHasAndIsDeletedWhole)
+{
+    const auto storeHeaderWithLaterDrafts = [this] {
+        this->db.exec(QStringLiteral("INSERT INTO DraftParticulars (RecordID, ShipID, VoyageID, PortID, Cargo, Constant, IsLoading) "
+                                     "VALUES (1, ?, 'V1', ?, 'Wheat', 1000, ?)"),
+                      {this->shipId, this->portId, this->kLoading ? 1 : 0});
+        this->storeDraft(11, 1, SurveyWindow::kDaily, 200401011200LL, 12100);
+        this->storeDraft(12, 1, SurveyWindow::kDaily, 200401021200LL, 12200);
+        this->storeDraft(13, 1, SurveyWindow::kFinal, 200401031000LL, 12000);
+    };
+    const std::pair<const char*, std::function<void()>> ways[] = {
+        {"fetched", [&] {
+             this->open();
+             this->typeHeader();
+             this->press("cmdGetDrafts");
+         }},
+        {"reopened", [&] {
+             SaveSetting(AppName(), this->section(), QStringLiteral("RecordID"), QStringLiteral("1"));
+             this->open();
+         }},
+    };
+    for (const auto& [way, show] : ways) {
+        SCOPED_TRACE(way);
+        storeHeaderWithLaterDrafts();
+        this->msgs.clear();
+        show();
+        auto* f = this->form;
+        EXPECT_EQ(this->msgs.count(), 0);
+        ASSERT_EQ(f->RecordID(), 1);
+        EXPECT_FALSE(f->oInitDraft().HasRecord());
+        EXPECT_EQ(f->oDailyDraft().DraftID(), 12);
+        EXPECT_EQ(f->oFinalDraft().DraftID(), 13);
+
+        this->selectTab(SurveyWindow::kDailyTab);
+        EXPECT_EQ(this->box("mbxDate")->text(), QStringLiteral("02-01-2004"));
+        EXPECT_EQ(this->template child<DataCombo>("dcbDate")->count(), 2);
+        EXPECT_NE(this->template child<QComboBox>("cmbDailyDateTime")->itemText(0), QStringLiteral("Initial Draft"));
+        this->selectTab(SurveyWindow::kFinalTab);
+        EXPECT_EQ(this->box("mbxDate")->text(), QStringLiteral("03-01-2004"));
+        EXPECT_EQ(this->box("txtFwdPort")->text(), QStringLiteral("7.1"));
+        EXPECT_NE(this->template child<FlexGrid>("fgrdFinalResult")->textMatrix(9, 1), QString());
+
+        this->selectTab(SurveyWindow::kInitialTab);
+        this->msgs.clear();
+        this->msgs.answer(vbYes);
+        ASSERT_TRUE(this->frame.command("RDelete"));
+        EXPECT_EQ(this->lastPrompt(), QStringLiteral("Drafts deleted successfully."));
+        EXPECT_EQ(this->count(QStringLiteral("DraftParticulars")), 0);
+        EXPECT_EQ(this->count(QStringLiteral("DraftDetails")), 0);
+        this->frame.closeActive();
+    }
 }
 
 }  // namespace

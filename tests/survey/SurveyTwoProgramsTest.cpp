@@ -132,7 +132,9 @@ TYPED_TEST(SurveyTwoPrograms, ASurveyKeepsOneFinalDraftWhenBothCopiesAddOne)
     this->typeReadings();
     this->typeDateTime(QStringLiteral("01012005"), QStringLiteral("1200"));
     this->calculate();
-    this->expectSaveRefused();
+    this->expectSaveRefused(QStringLiteral("This survey already has a Final draft on file. Nothing of this save was stored; "
+                                           "what you typed is still in the window.\n\n"
+                                           "Please fetch the survey again to see the draft on file."));
     EXPECT_EQ(this->db.scalar(QStringLiteral("SELECT group_concat(DraftID) FROM DraftDetails WHERE DraftType = 1")).toString(),
               QStringLiteral("50"));
     EXPECT_EQ(this->box("mbxTime")->text(), QStringLiteral("12:00"));
