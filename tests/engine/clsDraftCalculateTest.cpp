@@ -209,6 +209,43 @@ TEST_F(DraftCalculation, StartingAtTheListCorrectionRecomputesOnlyTheRest)
     EXPECT_EQ(T(draft->FinalResult()[9]), "19983.91134");
 }
 
+// From the list correction on, the means and the interpolation are kept: the results are those
+// of the inputs only while the readings and the ship are the ones they were worked out from.
+TEST_F(DraftCalculation, StartingAtTheListCorrectionMatchesTheInputsOnlyWhileTheReadingsAreUnchanged)
+{
+    const int otherShip = db.addWorkedExampleShip(QStringLiteral("MV Other"));
+    const struct {
+        const char* change;
+        std::function<void(clsDraft&)> apply;
+        bool match;
+    } cases[] = {
+        {"nothing", [](clsDraft&) {}, true},
+        {"density", [](clsDraft& d) { d.setSpecificGravity(QStringLiteral("1.025")); }, true},
+        {"list correction", [](clsDraft& d) { d.setListCorrected(true); }, true},
+        {"forward port", [](clsDraft& d) { d.setFwdPort(QStringLiteral("7.30")); }, false},
+        {"midship starboard", [](clsDraft& d) { d.setMidStbd(QStringLiteral("7.60")); }, false},
+        {"aft starboard", [](clsDraft& d) { d.setAftStbd(QStringLiteral("8.10")); }, false},
+        {"ship", [&](clsDraft& d) { d.setShipID(otherShip); }, false},
+        {"reading changed and back",
+         [](clsDraft& d) {
+             d.setFwdPort(QStringLiteral("7.30"));
+             d.setFwdPort(QStringLiteral("7.10"));
+         },
+         true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.change);
+        clsDraft d;
+        d.setDraftType(0);
+        setWorkedExample(d);
+        ASSERT_EQ(d.Calculate(0), 0);
+        ASSERT_TRUE(d.ResultsMatchInputs());
+        c.apply(d);
+        ASSERT_EQ(d.Calculate(1), 0);
+        EXPECT_EQ(d.ResultsMatchInputs(), c.match);
+    }
+}
+
 TEST_F(DraftCalculation, StartingAtTheListCorrectionWithoutCalculationFails)
 {
     // Nothing to correct yet: no net displacement may appear.

@@ -158,6 +158,31 @@ TYPED_TEST(SurveyOwnFigures, TheListCorrectionBoxNeverMakesFiguresOfOtherReading
                      this->form->oInitDraft().NetDisplacement()->toDouble());
 }
 
+// Ticked or unticked after a reading changed, the box leaves the figures of the last Calculate
+// on show: the means it would start from belong to other readings.
+TYPED_TEST(SurveyOwnFigures, TheListCorrectionBoxAfterAChangedReadingLeavesTheFiguresOnShow)
+{
+    // Every figure on show: the read-only boxes and every grid's cells.
+    const auto shown = [this] {
+        QStringList texts;
+        for (QLineEdit* box : this->form->template findChildren<QLineEdit*>())
+            if (box->isReadOnly()) texts << box->objectName() + QLatin1Char('=') + box->text();
+        for (FlexGrid* grid : this->form->template findChildren<FlexGrid*>())
+            for (int r = 0; r < grid->rows(); ++r)
+                for (int c = 0; c < grid->cols(); ++c) texts << grid->textMatrix(r, c);
+        return texts;
+    };
+    this->prepare();
+    const QStringList calculated = shown();
+    this->type(this->box("txtMidShipPort"), QStringLiteral("7.7"));
+    this->tab();
+    for (const char* state : {"ticked", "unticked"}) {
+        SCOPED_TRACE(state);
+        this->tick("chkInitListCorrection");
+        EXPECT_EQ(shown(), calculated);
+    }
+}
+
 TYPED_TEST(SurveyOwnFigures, AFailedCalculationLeavesNoFiguresToSaveFromAnotherTab)
 {
     this->prepare();
@@ -287,6 +312,45 @@ TYPED_TEST(SurveyOwnFigures, EveryCommandStopsAtARefusedValueWithTheFocusInItsBo
         EXPECT_EQ(this->tabs()->currentIndex(), SurveyWindow::kInitialTab);
         EXPECT_EQ(this->box("txtCargo")->text(), QStringLiteral("Wheat"));
     }
+}
+
+// A refused value stops Fetch and Calculate before they act: the cargo and the reading typed
+// before it, neither saved nor calculated, stay on show with the figures of the last Calculate.
+TYPED_TEST(SurveyOwnFigures, FetchAndCalculateStoppedByARefusedValueLoseNothingTyped)
+{
+    this->prepare();
+    this->save();
+    this->type(this->box("txtCargo"), QStringLiteral("Maize"));
+    this->tab();
+    this->type(this->box("txtAftStbd"), QStringLiteral("8.1"));
+    this->tab();
+    auto* figures = this->template child<FlexGrid>("fgrdFinalResult");
+    const QString net = figures->textMatrix(9, 1);
+    const QString trueMean = this->box("txtTrueMeanDraft")->text();
+    const struct {
+        const char* box;
+        const char* refused;
+        const char* before;
+    } boxes[] = {{"txtFwdPort", "abc", "7.1"}, {"txtDensity", "12", "1.015"}, {"txtGridTextbox", "-5", ""}};
+    for (const char* button : {"cmdGetDrafts", "cmdCalculate"}) {
+        for (const auto& b : boxes) {
+            SCOPED_TRACE(std::string(button) + " " + b.box);
+            QLineEdit* box = this->box(b.box);
+            this->type(box, QString::fromLatin1(b.refused));
+            this->msgs.clear();
+            this->press(button);
+            // The box's own message, and nothing of the command.
+            EXPECT_EQ(this->msgs.count(), 1);
+            EXPECT_EQ(QApplication::focusWidget(), box);
+            EXPECT_EQ(this->box("txtCargo")->text(), QStringLiteral("Maize"));
+            EXPECT_EQ(this->box("txtAftStbd")->text(), QStringLiteral("8.1"));
+            EXPECT_EQ(figures->textMatrix(9, 1), net);
+            EXPECT_EQ(this->box("txtTrueMeanDraft")->text(), trueMean);
+            this->type(box, QString::fromLatin1(b.before));
+            this->tab();
+        }
+    }
+    EXPECT_EQ(this->db.scalar(QStringLiteral("SELECT Cargo FROM DraftParticulars")).toString(), QStringLiteral("Wheat"));
 }
 
 // New, Delete and closing may drop what is typed: they ask their own question first and run the

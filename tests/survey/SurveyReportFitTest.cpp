@@ -10,6 +10,7 @@
 #include "QtPrinters.h"
 #include "ReportChecks.h"
 #include "ReportFlow.h"
+#include "ReportLabelFit.h"
 #include "SurveyReportFixture.h"
 #include "drptHGDispatch.h"
 #include "drptHullGauge.h"
@@ -169,6 +170,34 @@ TYPED_TEST(SurveyReportFit, TheLongestTextsTheWindowsAcceptPrintWhole)
                 EXPECT_TRUE(holdsInOrder(text, value)) << value.toStdString() << "\n" << text.toStdString();
         }
     }
+}
+
+// The largest figures the ship window accepts print at their label's own size, never shrunk to
+// fit a column too narrow for them.
+TYPED_TEST(SurveyReportFit, TheLargestShipFiguresPrintAtTheirLabelsOwnSize)
+{
+    this->storeWorkedExampleInitial();
+    this->largestShip();
+    const auto r = this->build(this->kind);
+    const QStringList figures{QStringLiteral("lblCallSign"),  QStringLiteral("lblGrossTonnage"), QStringLiteral("lblSummerDraft"),
+                              QStringLiteral("lblNetTonnage"), QStringLiteral("lblSummerDeadweight"), QStringLiteral("lblOfficialNo"),
+                              QStringLiteral("lblFwdX"),       QStringLiteral("lblLOA"),          QStringLiteral("lblLightShip"),
+                              QStringLiteral("Label50"),       QStringLiteral("lblLBP"),          QStringLiteral("lblBreadth"),
+                              QStringLiteral("lblAftX")};
+    for (const QPageSize& paper : {QPageSize(QPageSize::A4), QPageSize(QPageSize::Letter)}) {
+        SCOPED_TRACE(paper.key().toStdString());
+        const ReportFlow flow(r->layout(), r->pageLayout(paper).paintRect(QPageLayout::Point).size());
+        QStringList checked;
+        for (const ReportFlow::Placed& p : flow.labels()) {
+            if (!figures.contains(p.label->name)) continue;
+            checked << p.label->name;
+            EXPECT_DOUBLE_EQ(p.fit.fontSize() * flow.scale(), p.label->fontSize)
+                << p.label->name.toStdString() << " \"" << p.label->caption.toStdString() << "\"";
+            EXPECT_EQ(p.fit.text(), p.label->caption) << p.label->name.toStdString();
+        }
+        EXPECT_EQ(checked.size(), figures.size()) << checked.join(QLatin1Char(' ')).toStdString();
+    }
+    EXPECT_EQ(r->caption(1, QStringLiteral("lblLightShip")), QStringLiteral("999999.9999 MT"));
 }
 
 // Every value label with the widest text it can get: figures of 8 integer digits with the most

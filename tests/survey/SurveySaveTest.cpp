@@ -137,6 +137,27 @@ TYPED_TEST(SurveySave, ACheckFailingOnAnotherDraftSelectsItsTab)
     EXPECT_EQ(this->count(QStringLiteral("DraftDetails")), 1);
 }
 
+// A Final draft typed but never calculated has no net displacement: a Save from another tab
+// refuses it by its own check, on its own tab, and writes nothing.
+TYPED_TEST(SurveySave, AFinalDraftNotCalculatedIsRefusedForItsMissingNetDisplacement)
+{
+    this->prepare();
+    this->save();
+    this->selectTab(2);
+    this->typeReadings();
+    this->typeDateTime(QStringLiteral("01012005"), QStringLiteral("1200"));
+    this->selectTab(0);
+    this->msgs.clear();
+    this->save();
+    EXPECT_EQ(this->lastPrompt(), this->kLoading ? QStringLiteral("Invalid Net Displacement value.\n\nPlease check your input values.")
+                                                 : QStringLiteral("Invalid value for Net Displacement..!."));
+    EXPECT_EQ(this->msgs.count(), 1);
+    EXPECT_EQ(this->msgs.last().title, QStringLiteral("HullGaugeVex"));
+    EXPECT_EQ(this->template child<QTabBar>("sstHullGauge")->currentIndex(), 2);
+    EXPECT_EQ(this->count(QStringLiteral("DraftDetails")), 1);
+    EXPECT_TRUE(this->form->oFinalDraft().ToSave());
+}
+
 TYPED_TEST(SurveySave, TheTwoKindsShareOneNumberingAndKeepTheirOwnSetting)
 {
     this->storeSurvey(4, QStringLiteral("V9"), !this->kLoading);
