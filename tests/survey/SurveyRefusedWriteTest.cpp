@@ -17,19 +17,6 @@ const QString kReadOnly = kRefusals[0].words;
 template <class Window>
 class SurveyRefusedWrite : public SurveySaveTest<Window> {
 protected:
-    // Back to no window and no survey.
-    void reset()
-    {
-        if (this->frame.ChildCount() > 0) {
-            this->msgs.answer(vbNo);
-            this->frame.closeActive();
-            QApplication::processEvents();
-        }
-        this->db.exec(QStringLiteral("DELETE FROM DraftParticulars"));
-        QSettings(AppName(), AppName()).clear();
-        this->msgs.clear();
-    }
-
     // A text longer than a page of the file: saving it must grow the file.
     static QString longText() { return QStringLiteral("Wheat in bulk, ").repeated(280); }
 

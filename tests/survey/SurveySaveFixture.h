@@ -122,6 +122,19 @@ protected:
         this->tab();
     }
 
+    // Back to no window and no survey.
+    void reset()
+    {
+        if (this->frame.ChildCount() > 0) {
+            this->msgs.answer(vbNo);
+            this->frame.closeActive();
+            QApplication::processEvents();
+        }
+        this->db.exec(QStringLiteral("DELETE FROM DraftParticulars"));
+        QSettings(AppName(), AppName()).clear();
+        this->msgs.clear();
+    }
+
     int count(const QString& table) { return this->db.scalar(QStringLiteral("SELECT count(*) FROM ") + table).toInt(); }
     QString setting(const QString& sect) { return GetSetting(AppName(), sect, QStringLiteral("RecordID"), QStringLiteral("none")); }
     QString lastPrompt() const { return this->msgs.count() ? this->msgs.last().prompt : QString(); }

@@ -51,41 +51,23 @@ protected:
         EXPECT_EQ(other.exec(QStringLiteral("UPDATE Port SET City = City")), QString());
     }
 
-    // Back to no window and no survey.
-    void reset()
-    {
-        if (this->frame.ChildCount() > 0) {
-            this->msgs.answer(vbNo);
-            this->frame.closeActive();
-            QApplication::processEvents();
-        }
-        this->db.exec(QStringLiteral("DELETE FROM DraftParticulars"));
-        QSettings(AppName(), AppName()).clear();
-        this->msgs.clear();
-    }
-
     // Each way a save is refused, then the save and its repeat.
     void everyRefusedSave()
     {
+        // Saved and changed here, then the other copy's statement.
+        const auto afterOtherCopy = [](const char* sql) {
+            return [sql](SurveySaveGuard& t) {
+                t.saveThenChangeBoth();
+                t.db.exec(QString::fromLatin1(sql));
+            };
+        };
         const struct {
             const char* name;
             std::function<void(SurveySaveGuard&)> prepare;
         } refusals[] = {
-            {"survey row changed elsewhere",
-             [](SurveySaveGuard& t) {
-                 t.saveThenChangeBoth();
-                 t.db.exec(QStringLiteral("UPDATE DraftParticulars SET Cargo = 'Barley'"));
-             }},
-            {"draft row changed elsewhere",
-             [](SurveySaveGuard& t) {
-                 t.saveThenChangeBoth();
-                 t.db.exec(QStringLiteral("UPDATE DraftDetails SET Comments = 'theirs'"));
-             }},
-            {"survey deleted elsewhere",
-             [](SurveySaveGuard& t) {
-                 t.saveThenChangeBoth();
-                 t.db.exec(QStringLiteral("DELETE FROM DraftParticulars"));
-             }},
+            {"survey row changed elsewhere", afterOtherCopy("UPDATE DraftParticulars SET Cargo = 'Barley'")},
+            {"draft row changed elsewhere", afterOtherCopy("UPDATE DraftDetails SET Comments = 'theirs'")},
+            {"survey deleted elsewhere", afterOtherCopy("DELETE FROM DraftParticulars")},
             // The loading window keeps the Initial draft of the survey fetched in part: typed under
             // a voyage of its own, it was read under another survey.
             {"draft read under another survey",
