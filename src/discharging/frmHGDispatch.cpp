@@ -66,7 +66,7 @@ void frmHGDispatch::initKindInputs()
 void frmHGDispatch::txtBLQty_Validate(bool& cancel)
 {
     const OptDecimal quantity = validateNumericInput(
-        {txtBLQty, Decimal(0), true, Decimal(1000000), 5,
+        {txtBLQty, {.lower = Decimal(0), .upper = Decimal(1000000), .lowerAccepted = true, .decimals = 5},
          QStringLiteral("Invalid value for Invalid value for Bill of Lading quantity."),
          QStringLiteral("Invalid value for Bill of Lading quantity."),
          QStringLiteral("Please enter value  greater than 0 and less than 1000000."), QStringLiteral("Please enter numeric value."),

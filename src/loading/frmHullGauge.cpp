@@ -59,7 +59,8 @@ void frmHullGauge::txtCargoIntendedToLoad_Validate(bool& cancel)
 {
     const QString first = QStringLiteral("Invalid value for Cargo intended to load.");
     const OptDecimal planned = validateNumericInput(
-        {txtCargoIntendedToLoad, Decimal(0), true, Decimal(1000000), 3, first, first,
+        {txtCargoIntendedToLoad, {.lower = Decimal(0), .upper = Decimal(1000000), .lowerAccepted = true, .decimals = 3}, first,
+         first,
          QStringLiteral("Please enter value  greater than 0 and less than 1000000."), QStringLiteral("Please enter numeric value."),
          false},
         cancel);

@@ -2,18 +2,16 @@
 
 #include <QString>
 
-#include "Decimal.h"
+#include "NumericRule.h"
 
 namespace hg {
 
-// One column of a hydrostatic table row: its caption, stored column, exclusive bounds, editor
-// rounding and the texts the entry row shows for it.
+// One column of a hydrostatic table row: its caption, stored column, rule (exclusive bounds, the
+// editor's rounding, the cell's decimals) and the texts the entry row shows for it.
 struct HdtColumn {
     QString caption;
     QString field;
-    Decimal lower;
-    Decimal upper;
-    int editorDecimals;
+    NumericRule rule;
     QString rangeMessage;
     QString blankMessage;
     QString hint;

@@ -10,7 +10,6 @@
 #include "FlexGrid.h"
 #include "HdtColumn.h"
 #include "MsgBox.h"
-#include "TooLargeNumber.h"
 #include "WidthToShow.h"
 #include "frmHDT.h"
 
@@ -105,18 +104,22 @@ void frmHDT::txtGridTextbox_Validate(bool& cancel)
     const QString seriousError = QStringLiteral("A serious error has occured while saving the current record.\n\n"
                                                 "Please contact us with the error no. on the titlebar of this dialog box.");
     try {
-        const OptDecimal v = Decimal::parse(text);
+        const NumericRule::Outcome outcome = column.rule.check(text);
+        switch (outcome.verdict) {
+        case NumericRule::Verdict::Blank:
+            return;
         // A number too large for the decimal type cannot be compared with the bounds.
-        if (!v && isTooLargeNumber(text)) return refuse(seriousError, QStringLiteral("HullGaugeVex-10008"));
-        if (!v) return refuse(QStringLiteral("Invalid value. Only numbers are allowed."), kFieldTitle);
-        // The range is tested on the value as it will be kept, in the editor and in the table,
-        // whose cell rounds once more: 99.99999999 would be stored as a draft of 100.
-        const Decimal rounded = v->round(column.editorDecimals);
-        const Decimal kept = rounded.round(kCellDecimals);
-        if (!(column.lower < rounded && rounded < column.upper) || !(column.lower < kept && kept < column.upper))
+        case NumericRule::Verdict::TooLarge:
+            return refuse(seriousError, QStringLiteral("HullGaugeVex-10008"));
+        case NumericRule::Verdict::NotANumber:
+            return refuse(QStringLiteral("Invalid value. Only numbers are allowed."), kFieldTitle);
+        case NumericRule::Verdict::OutOfRange:
             return refuse(column.rangeMessage, kFieldTitle);
-        txtGridTextbox->setText(rounded.toString());
-        IsRowPending = true;
+        case NumericRule::Verdict::Accepted:
+            txtGridTextbox->setText(outcome.shown.toString());
+            IsRowPending = true;
+            return;
+        }
     } catch (const DecimalError&) {
         refuse(seriousError, QStringLiteral("HullGaugeVex-10008"));
     }

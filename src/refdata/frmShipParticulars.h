@@ -5,6 +5,7 @@
 #include <QWidget>
 
 #include "Decimal.h"
+#include "NumericRule.h"
 #include "Recordset.h"
 #include "RowAsRead.h"
 
@@ -51,13 +52,10 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
-    // One row of the numeric field table.
-    struct NumericRule {
+    // One row of the numeric field table: the box, its rule and its range message.
+    struct NumericField {
         QLineEdit* field;
-        int lower;
-        long long upper;
-        int roundedBefore;  // -1: not rounded before the range test
-        int shownWith;
+        NumericRule rule;
         QString message;
     };
 
@@ -98,22 +96,10 @@ private:
     // stored, the fields keep what they hold.
     void showStoredShips();
 
-    void validateField(const NumericRule& rule, bool& cancel);
+    // The validate event of a numeric box.
+    void validateField(const NumericField& rule, bool& cancel);
+    // The numeric boxes' rules and their validate events.
     void initValidation();
-    // The validate events of the numeric fields.
-    void txtFwdX_Validate(bool& cancel) { validateField(m_rules.at(0), cancel); }
-    void txtMidX_Validate(bool& cancel) { validateField(m_rules.at(1), cancel); }
-    void txtAftX_Validate(bool& cancel) { validateField(m_rules.at(2), cancel); }
-    void txtOfficialNo_Validate(bool& cancel) { validateField(m_rules.at(3), cancel); }
-    void txtIMONo_Validate(bool& cancel) { validateField(m_rules.at(4), cancel); }
-    void txtLOA_Validate(bool& cancel) { validateField(m_rules.at(5), cancel); }
-    void txtLBP_Validate(bool& cancel) { validateField(m_rules.at(6), cancel); }
-    void txtBreadth_Validate(bool& cancel) { validateField(m_rules.at(7), cancel); }
-    void txtLightShip_Validate(bool& cancel) { validateField(m_rules.at(8), cancel); }
-    void txtGrossTonnage_Validate(bool& cancel) { validateField(m_rules.at(9), cancel); }
-    void txtNetTonnage_Validate(bool& cancel) { validateField(m_rules.at(10), cancel); }
-    void txtSummerDeadweight_Validate(bool& cancel) { validateField(m_rules.at(11), cancel); }
-    void txtSummerDraft_Validate(bool& cancel) { validateField(m_rules.at(12), cancel); }
 
     TypingCombo* cmbShipName = nullptr;
     DataCombo* dcbPortOfRegistry = nullptr;
@@ -151,7 +137,7 @@ private:
     // The ship row as it was read when shown or saved: Save and Delete change only that row, and
     // only while it is stored so.
     RowAsRead m_shownRow;
-    QList<NumericRule> m_rules;  // in the order ValidateAllFields runs them
+    QList<NumericField> m_rules;  // in the order ValidateAllFields runs them
 };
 
 }  // namespace hg

@@ -3,9 +3,7 @@
 
 #include "LeaveValidation.h"
 #include "MsgBox.h"
-#include "TooLargeNumber.h"
 #include "frmShipParticulars.h"
-#include "mdlGlobalDefinitions.h"
 
 namespace hg {
 
@@ -22,68 +20,56 @@ QString invalidValue(const QString& what)
 
 void frmShipParticulars::initValidation()
 {
+    // Ranges exclusive at both ends, tested on the value rounded to `decimals` and shown with
+    // `shownDecimals`.
+    const auto rule = [](long long lower, long long upper, int decimals, int shownDecimals) {
+        return NumericRule{.lower = Decimal(lower), .upper = Decimal(upper), .decimals = decimals, .shownDecimals = shownDecimals};
+    };
     m_rules = {
-        {txtFwdX, -1000, 1000, 4, 4, invalidValue(QStringLiteral("Fwd-X"))},
-        {txtMidX, -1000, 1000, 4, 4, invalidValue(QStringLiteral("Mid-X"))},
-        {txtAftX, -1000, 1000, 4, 4, invalidValue(QStringLiteral("Aft-X"))},
-        {txtOfficialNo, 0, 10000000000LL, -1, 0,
+        {txtFwdX, rule(-1000, 1000, 4, 4), invalidValue(QStringLiteral("Fwd-X"))},
+        {txtMidX, rule(-1000, 1000, 4, 4), invalidValue(QStringLiteral("Mid-X"))},
+        {txtAftX, rule(-1000, 1000, 4, 4), invalidValue(QStringLiteral("Aft-X"))},
+        {txtOfficialNo, rule(0, 10000000000LL, -1, 0),
          QStringLiteral("Official No. can only be a number  greater than 0 and less than 10000000000.")},
-        {txtIMONo, 0, 10000000000LL, -1, 0,
+        {txtIMONo, rule(0, 10000000000LL, -1, 0),
          QStringLiteral("IMO No. can only be a number  greater than 0 and less than 10000000000.")},
-        {txtLOA, 0, 1000, 2, 2, QStringLiteral("LOA can only be a positive number greater than 0 and less than 1000.")},
-        {txtLBP, 0, 1000, 2, 2, QStringLiteral("LBP can only be a positive number greater than 0 and less than 1000.")},
-        {txtBreadth, 0, 1000, 3, 3,
+        {txtLOA, rule(0, 1000, 2, 2), QStringLiteral("LOA can only be a positive number greater than 0 and less than 1000.")},
+        {txtLBP, rule(0, 1000, 2, 2), QStringLiteral("LBP can only be a positive number greater than 0 and less than 1000.")},
+        {txtBreadth, rule(0, 1000, 3, 3),
          QStringLiteral("Breadth can only be a positive number greater than 0 and less than 1000.")},
-        {txtLightShip, 0, 1000000, 4, 4,
+        {txtLightShip, rule(0, 1000000, 4, 4),
          QStringLiteral("Value of Light Ship can only be a positive number greater than 0 and less than 1000000.")},
-        {txtGrossTonnage, 0, 1000000, 1, 1,
+        {txtGrossTonnage, rule(0, 1000000, 1, 1),
          QStringLiteral("Gross Tonnage can only be a positive number  greater than 0 and less than 1000000.")},
-        {txtNetTonnage, 0, 1000000, 1, 1,
+        {txtNetTonnage, rule(0, 1000000, 1, 1),
          QStringLiteral("Net Tonnage can only be a positive number greater than 0 and less than 1000000.")},
-        {txtSummerDeadweight, 0, 1000000, 3, 3,
+        {txtSummerDeadweight, rule(0, 1000000, 3, 3),
          QStringLiteral("Summer Deadweight can only be a positive number greater than 0 and less than 1000000.")},
-        {txtSummerDraft, 0, 100, 4, 4,
+        {txtSummerDraft, rule(0, 100, 4, 4),
          QStringLiteral("Summer Draft can only be a positive number greater than 0 and less than 100.")},
     };
-    using Handler = void (frmShipParticulars::*)(bool&);
-    const std::pair<QLineEdit*, Handler> handlers[] = {
-        {txtFwdX, &frmShipParticulars::txtFwdX_Validate},
-        {txtMidX, &frmShipParticulars::txtMidX_Validate},
-        {txtAftX, &frmShipParticulars::txtAftX_Validate},
-        {txtOfficialNo, &frmShipParticulars::txtOfficialNo_Validate},
-        {txtIMONo, &frmShipParticulars::txtIMONo_Validate},
-        {txtLOA, &frmShipParticulars::txtLOA_Validate},
-        {txtLBP, &frmShipParticulars::txtLBP_Validate},
-        {txtBreadth, &frmShipParticulars::txtBreadth_Validate},
-        {txtLightShip, &frmShipParticulars::txtLightShip_Validate},
-        {txtGrossTonnage, &frmShipParticulars::txtGrossTonnage_Validate},
-        {txtNetTonnage, &frmShipParticulars::txtNetTonnage_Validate},
-        {txtSummerDeadweight, &frmShipParticulars::txtSummerDeadweight_Validate},
-        {txtSummerDraft, &frmShipParticulars::txtSummerDraft_Validate},
-    };
-    for (const auto& [field, handler] : handlers)
-        LeaveValidation::attach(field, [this, h = handler](bool& cancel) { (this->*h)(cancel); });
+    for (qsizetype i = 0; i < m_rules.size(); ++i)
+        LeaveValidation::attach(m_rules.at(i).field, [this, i](bool& cancel) { validateField(m_rules.at(i), cancel); });
 }
 
-void frmShipParticulars::validateField(const NumericRule& rule, bool& cancel)
+void frmShipParticulars::validateField(const NumericField& rule, bool& cancel)
 {
-    const QString text = rule.field->text().trimmed();
-    // Blank passes; the required check catches it when saving.
-    if (text.isEmpty()) return;
-    if (!Decimal::parse(text)) {
-        MsgBox(isTooLargeNumber(text) ? rule.message : QStringLiteral("Invalid value. Only numbers are allowed."),
-               vbExclamation, kTitle);
-        rule.field->setText(QString());
-        cancel = true;
+    const NumericRule::Outcome outcome = rule.rule.check(rule.field->text());
+    switch (outcome.verdict) {
+    case NumericRule::Verdict::Blank:
+        // Blank passes; the required check catches it when saving.
         return;
-    }
-    // The range is tested on the rounded value.
-    const Decimal value = NormalizeNumber(text, rule.roundedBefore);
-    if (Decimal(rule.lower) < value && value < Decimal(rule.upper)) {
-        rule.field->setText(value.round(rule.shownWith).toString());
+    case NumericRule::Verdict::Accepted:
+        rule.field->setText(outcome.shown.toString());
         return;
+    case NumericRule::Verdict::NotANumber:
+        MsgBox(QStringLiteral("Invalid value. Only numbers are allowed."), vbExclamation, kTitle);
+        break;
+    case NumericRule::Verdict::TooLarge:
+    case NumericRule::Verdict::OutOfRange:
+        MsgBox(rule.message, vbExclamation, kTitle);
+        break;
     }
-    MsgBox(rule.message, vbExclamation, kTitle);
     rule.field->setText(QString());
     cancel = true;
 }
@@ -91,7 +77,7 @@ void frmShipParticulars::validateField(const NumericRule& rule, bool& cancel)
 bool frmShipParticulars::ValidateAllFields()
 {
     bool cancel = false;
-    for (const NumericRule& rule : m_rules) {
+    for (const NumericField& rule : m_rules) {
         validateField(rule, cancel);
         if (cancel) return false;
     }

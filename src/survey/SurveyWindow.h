@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "Decimal.h"
+#include "NumericRule.h"
 #include "OpeningFailures.h"
 #include "Recordset.h"
 #include "ReportSource.h"
@@ -208,14 +209,10 @@ protected:
     QList<QLineEdit*> lockedBoxes() const;
 
     // ---- draft inputs and validation ----
-    // A numeric input box: its accepted range (both bounds compared with the rounded value), the
-    // places it is rounded to and the lines of its two refusals.
+    // A numeric input box: its rule and the lines of its two refusals.
     struct NumericInput {
         QLineEdit* box = nullptr;
-        Decimal lower;
-        bool lowerAccepted = false;  // lower <= value instead of lower < value
-        Decimal upper;
-        int decimals = 0;
+        NumericRule rule;
         QString rangeFirstLine;
         QString notNumberFirstLine;
         QString rangeLine;

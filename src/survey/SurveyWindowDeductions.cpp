@@ -92,15 +92,16 @@ void SurveyWindow::txtGridTextbox_Validate(bool& cancel)
             if (tabType >= 0) draftOfType(tabType).setToSave(true);
             return;
         }
-        const auto value = Decimal::parse(typed);
-        if (!value) {
+        const NumericRule rule{.lower = Decimal(0), .upper = Decimal(100000), .lowerAccepted = true, .decimals = deductionDecimals()};
+        const NumericRule::Outcome outcome = rule.check(typed);
+        // A number beyond the decimal type is no quantity either.
+        if (outcome.verdict == NumericRule::Verdict::NotANumber || outcome.verdict == NumericRule::Verdict::TooLarge) {
             refuse(QStringLiteral("Invalid quantity.\n\nPlease enter numeric value only."));
             return;
         }
-        const Decimal rounded = value->round(deductionDecimals());
-        txtGridTextbox->setText(rounded.toString());
-        if (rounded >= Decimal(0) && rounded < Decimal(100000)) {
-            fgrdDeduction->setText(rounded.toString());
+        txtGridTextbox->setText(outcome.shown.toString());
+        if (outcome.verdict == NumericRule::Verdict::Accepted) {
+            fgrdDeduction->setText(outcome.shown.toString());
             if (tabType >= 0) draftOfType(tabType).setToSave(true);
             return;
         }

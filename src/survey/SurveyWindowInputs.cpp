@@ -9,7 +9,6 @@
 #include "LeaveValidation.h"
 #include "MsgBox.h"
 #include "SurveyWindow.h"
-#include "TooLargeNumber.h"
 
 namespace hg {
 
@@ -63,11 +62,12 @@ QList<SurveyWindow::NumericInput> SurveyWindow::numericInputs() const
     const QString notNumeric = QStringLiteral("Please enter numeric value.");
     auto reading = [&](QLineEdit* box, const char* firstLine) {
         const QString line = QString::fromLatin1(firstLine);
-        return NumericInput{box, Decimal(0), false, Decimal(100), 3, line, line, readingRangeLine(box), notNumeric, false};
+        return NumericInput{box, {.lower = Decimal(0), .upper = Decimal(100), .decimals = 3}, line, line, readingRangeLine(box),
+                            notNumeric, false};
     };
     const QString density = QStringLiteral("Invalid density value.");
     return {
-        {txtDensity, Decimal(0), false, Decimal(10), 4, density, density,
+        {txtDensity, {.lower = Decimal(0), .upper = Decimal(10), .decimals = 4}, density, density,
          QStringLiteral("Please enter values  greater than 0 and less than 10."), QStringLiteral("Only numbers are allowed."),
          true},
         reading(txtFwdPort, "Invalid value for Foward Port draft."),
@@ -107,24 +107,24 @@ OptDecimal SurveyWindow::validateNumericInput(const NumericInput& input, bool& c
 {
     QLineEdit* box = input.box;
     if (box->text().isEmpty()) return std::nullopt;
-    const QString trimmed = box->text().trimmed();
-    if (trimmed.isEmpty()) {
-        if (input.emptiesBlanks) box->setText(trimmed);
+    const NumericRule::Outcome outcome = input.rule.check(box->text());
+    switch (outcome.verdict) {
+    case NumericRule::Verdict::Blank:
+        if (input.emptiesBlanks) box->setText(QString());
         return std::nullopt;
-    }
-    const auto value = Decimal::parse(trimmed);
-    // A number beyond the decimal type is out of range, not a non-number.
-    if (!value && !isTooLargeNumber(trimmed)) {
+    case NumericRule::Verdict::NotANumber:
         notice(input.notNumberFirstLine + QStringLiteral("\n\n") + input.notNumberLine);
         box->clear();
         cancel = true;
         return std::nullopt;
-    }
-    if (value) {
-        const Decimal rounded = value->round(input.decimals);
-        box->setText(rounded.toString());
-        const bool aboveLower = input.lowerAccepted ? input.lower <= rounded : input.lower < rounded;
-        if (aboveLower && rounded < input.upper) return rounded;
+    case NumericRule::Verdict::Accepted:
+        box->setText(outcome.shown.toString());
+        return outcome.shown;
+    case NumericRule::Verdict::OutOfRange:
+        box->setText(outcome.shown.toString());
+        break;
+    case NumericRule::Verdict::TooLarge:  // out of range, not a non-number
+        break;
     }
     notice(input.rangeFirstLine + QStringLiteral("\n\n") + input.rangeLine);
     box->clear();

@@ -351,7 +351,9 @@ TEST_F(ShipParticulars, APortOfRegistryDeletedMeanwhileIsNamedAndAnotherCanBeCho
         msgs.answer(vbYes);
         EXPECT_EQ(window->RSave(), 1);
         EXPECT_EQ(count(QStringLiteral("Ship")), newShip ? 2 : 1);
-        if (!newShip) EXPECT_EQ(shipValue(alpha, QStringLiteral("Flag")).toString(), QStringLiteral("Malta"));
+        if (!newShip) {
+            EXPECT_EQ(shipValue(alpha, QStringLiteral("Flag")).toString(), QStringLiteral("Malta"));
+        }
         delete sub;
     }
 }

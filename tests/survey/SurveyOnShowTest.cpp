@@ -41,8 +41,9 @@ protected:
     void expectNothingOnShow(bool dailyListsEmpty = true)
     {
         for (QLineEdit* box : this->form->template findChildren<QLineEdit*>())
-            if (box->isReadOnly() && !qobject_cast<QComboBox*>(box->parentWidget()))
+            if (box->isReadOnly() && !qobject_cast<QComboBox*>(box->parentWidget())) {
                 EXPECT_EQ(box->text(), QString()) << box->objectName().toStdString();
+            }
         EXPECT_FALSE(this->template child<QLabel>("lblHogSag")->isVisible());
         for (const char* name : {"fgrdFinalResult", "fgrdResult", "fgrdIpResult"}) {
             const FlexGrid* grid = this->template child<FlexGrid>(name);
