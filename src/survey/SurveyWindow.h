@@ -294,6 +294,9 @@ protected:
     // The survey has been changed or deleted since it was read here: which of them, what was not
     // done and what to do.
     QString changedElsewhereText(const QString& notDone) const;
+    // The survey row refused as a second survey of its ship, voyage and port: which kind of
+    // survey holds them.
+    QString duplicateSurveyText() const;
     void writeSurveyHeader();
     // A save refused for a ship, port or deduction item no longer on file: what is gone and what
     // to do; empty when all are on file.

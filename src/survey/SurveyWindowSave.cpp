@@ -215,6 +215,26 @@ QString SurveyWindow::changedElsewhereText(const QString& notDone) const
                                            : QStringLiteral("Please fetch the survey again."));
 }
 
+QString SurveyWindow::duplicateSurveyText() const
+{
+    const QString sameKind = QStringLiteral("You already have a draft with specified Ship, VoyageID, and Port.");
+    try {
+        // One index spans both kinds: the survey in the way may be of the other kind, which this
+        // window's Fetch never finds.
+        const QVariant loading = gcnDatabase.scalar(
+            QStringLiteral("SELECT IsLoading FROM DraftParticulars WHERE ShipID = ? AND VoyageID = ? AND PortID = ?"),
+            {dcbShip->boundValue(), dcbVoyageID->text(), dcbPort->boundValue()});
+        if (loading.isNull() || (loading.toInt() != 0) == isLoading()) return sameKind;
+        const bool otherIsLoading = loading.toInt() != 0;
+        return QStringLiteral("A %1 survey of the ship \"%2\", voyage \"%3\" and port \"%4\" is on file, and a %5 survey "
+                              "cannot have the same ship, voyage and port.\n\nPlease check the Voyage ID.")
+            .arg(otherIsLoading ? QStringLiteral("loading") : QStringLiteral("discharging"), dcbShip->text(), dcbVoyageID->text(),
+                 dcbPort->text(), otherIsLoading ? QStringLiteral("discharging") : QStringLiteral("loading"));
+    } catch (const DbError&) {
+        return sameKind;
+    }
+}
+
 QString SurveyWindow::goneReferenceText()
 {
     const auto onFile = [](const char* table, const char* key, const QVariant& id) {
@@ -396,8 +416,7 @@ void SurveyWindow::showSaveStatus(qint32 status, bool explains10064, const QStri
                    QStringLiteral("\n\nPlease fetch the survey again to see the draft on file."),
                vbExclamation, title());
     else if (status == 10064 && explains10064)
-        MsgBox(QStringLiteral("You already have a draft with specified Ship, VoyageID, and Port.\n\nSave aborted."),
-               vbExclamation, title());
+        MsgBox(duplicateSurveyText() + QStringLiteral("\n\nSave aborted."), vbExclamation, title());
     else
         MsgBox(updateFailureText(), vbExclamation,
                internalTitle.isEmpty() ? title() + QString::number(status) : internalTitle);

@@ -116,6 +116,30 @@ TYPED_TEST(SurveySave, ASecondSurveyForTheSameShipVoyageAndPortIsRefused)
     EXPECT_EQ(f->oInitDraft().DraftMode(), 0);
 }
 
+// The one index spans both kinds: a survey of the other kind with the same ship, voyage and port
+// is what the refusal names, since this window's Fetch never finds it.
+TYPED_TEST(SurveySave, ASurveyOfTheOtherKindWithTheSameShipVoyageAndPortIsNamed)
+{
+    this->storeSurvey(7, QStringLiteral("v1"), !this->kLoading);
+    this->prepare();
+    this->save();
+    const QString other = this->kLoading ? QStringLiteral("discharging") : QStringLiteral("loading");
+    const QString mine = this->kLoading ? QStringLiteral("loading") : QStringLiteral("discharging");
+    EXPECT_EQ(this->lastPrompt(), QStringLiteral("A %1 survey of the ship \"MV Example\", voyage \"V1\" and port \"Rotterdam\" is "
+                                                 "on file, and a %2 survey cannot have the same ship, voyage and port.\n\n"
+                                                 "Please check the Voyage ID.\n\nSave aborted.")
+                                      .arg(other, mine));
+    EXPECT_EQ(this->count(QStringLiteral("DraftParticulars")), 1);
+    EXPECT_EQ(this->form->HasParticulars(), 0);
+    EXPECT_TRUE(this->form->oInitDraft().ToSave());
+
+    // Under another voyage it is saved.
+    this->retypeVoyage(QStringLiteral("V2"));
+    this->msgs.clear();
+    this->save();
+    EXPECT_EQ(this->lastPrompt(), QStringLiteral("Record/s updated successfully."));
+}
+
 // A marked draft that fails its checks is shown on its own tab with the reason.
 TYPED_TEST(SurveySave, ACheckFailingOnAnotherDraftSelectsItsTab)
 {
