@@ -5,6 +5,7 @@
 #include "ChangedElsewhere.h"
 #include "DataList.h"
 #include "DbError.h"
+#include "LoadFailure.h"
 #include "MdiFrame.h"
 #include "MsgBox.h"
 #include "UnsavedChanges.h"
@@ -71,6 +72,7 @@ void DataListWindow::leaveEditMode()
 
 void DataListWindow::startNew()
 {
+    readListIfStaleQuietly();
     leaveEditMode();
     setMask(m_setup.newMask);
     clearBoxes();
@@ -92,6 +94,7 @@ void DataListWindow::pickListedRow()
         return;
     }
     try {
+        readListIfStaleQuietly();
         if (!rs.find(m_setup.keyColumn, FindOp::Equal, id, FindStart::First)) return;
         m_editMode = 1;
         m_pickedId = id;
@@ -138,6 +141,7 @@ void DataListWindow::moveToPicked()
 
 int DataListWindow::askSave()
 {
+    readListIfStaleQuietly();
     return MsgBox(m_editMode == 1 ? QStringLiteral("Are you sure to update the current record ?")
                                   : QStringLiteral("Are you sure you want to add a new record ?"),
                   vbYesNoCancel + vbQuestion, kTitle);
@@ -160,14 +164,37 @@ int DataListWindow::writeAndRefill()
         rs.addNew();
     writeRow(rs);
     rs.update();
-    rs.requery();
-    m_list->refill();
+    // Stored from here on: a failure to show it is told as such, and Save does not store it again.
     clearBoxes();
     rememberShown();
-    MsgBox(updating ? QStringLiteral("One record has been updated successfully.")
-                    : QStringLiteral("One record has been added successfully."),
-           vbExclamation + vbOKOnly, kTitle);
+    const QString done = updating ? QStringLiteral("One record has been updated successfully.")
+                                  : QStringLiteral("One record has been added successfully.");
+    m_listStale = true;
+    try {
+        readListIfStale();
+    } catch (...) {
+        MsgBox(doneButNotReadAgain(done), vbExclamation + vbOKOnly, kTitle);
+        return 1;
+    }
+    MsgBox(done, vbExclamation + vbOKOnly, kTitle);
     return 1;
+}
+
+void DataListWindow::readListIfStale()
+{
+    if (!m_listStale) return;
+    m_control.recordset().requery();
+    m_list->refill();
+    m_listStale = false;
+}
+
+void DataListWindow::readListIfStaleQuietly()
+{
+    try {
+        readListIfStale();
+    } catch (...) {
+        // Still not readable: the list keeps the rows it has until the next command.
+    }
 }
 
 QString DataListWindow::showStoredRows(bool saving)
@@ -175,8 +202,8 @@ QString DataListWindow::showStoredRows(bool saving)
     bool deleted = false;
     try {
         Recordset& rs = m_control.recordset();
-        rs.requery();
-        m_list->refill();
+        m_listStale = true;
+        readListIfStale();
         deleted = rs.recordCount() == 0 || !rs.find(m_setup.keyColumn, FindOp::Equal, m_pickedId, FindStart::First);
     } catch (const DbError&) {
         // The list keeps the rows it had; the next write is checked all the same.
@@ -217,16 +244,24 @@ int DataListWindow::deletePicked(const QString& nothingPicked, const QString& qu
     QString name;
     try {
         Recordset& rs = m_control.recordset();
+        readListIfStaleQuietly();
         moveToPicked();
         name = rs.text(m_setup.listField);
         // Refused while drafts still hold quantities of a deduction item.
         rs.deleteCurrent();
-        rs.requery();
+        // Deleted from here on: a failure to show it is told as such.
         rs.sort(m_setup.sortColumn);
-        m_list->refill();
         clearBoxes();
         rememberShown();
-        MsgBox(QStringLiteral("One record has been deleted successfully."), vbExclamation + vbOKOnly, kTitle);
+        const QString done = QStringLiteral("One record has been deleted successfully.");
+        m_listStale = true;
+        try {
+            readListIfStale();
+            MsgBox(done, vbExclamation + vbOKOnly, kTitle);
+        } catch (...) {
+            m_list->refill();
+            MsgBox(doneButNotReadAgain(done), vbExclamation + vbOKOnly, kTitle);
+        }
     } catch (...) {
         if (refusedByRelation()) {
             // Not a failure: the relations keep a row that stored surveys use.

@@ -102,6 +102,10 @@ private:
     bool settleTypedChanges();
     // The list shows the row shown in the boxes again, or no row in new mode.
     void restoreListPick();
+    // After a write whose rows could not be read back: the rows and the list are read again
+    // (throws when they still cannot be); quietly keeps them as they are.
+    void readListIfStale();
+    void readListIfStaleQuietly();
 
     Setup m_setup;
     hg::DataControl& m_control;
@@ -110,6 +114,8 @@ private:
     // Key of the row picked in the list and shown; Delete acts on nothing else.
     QVariant m_pickedId;
     QStringList m_shownTexts;
+    // A write is stored that the recordset and the list do not show yet.
+    bool m_listStale = false;
     bool m_centred = false;
     bool m_unloaded = false;
 };

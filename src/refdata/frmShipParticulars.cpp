@@ -199,7 +199,7 @@ bool frmShipParticulars::settleChangesBeforePick()
         MsgBox(m_validationMsg, vbExclamation, kTitle);
         return false;
     }
-    return saveAndRelist() == 1;
+    return saveAndRelist(QString()) == 1;
 }
 
 void frmShipParticulars::restoreShownName()
@@ -379,17 +379,47 @@ QString frmShipParticulars::portGoneWords()
         .arg(name, ChangedElsewhere::kNothingSaved);
 }
 
-int frmShipParticulars::saveAndRelist()
+int frmShipParticulars::saveAndRelist(const QString& done)
 {
     if (Save() == 10088) {
         saveFailedNotice(QStringLiteral("HullGaugeVex-10088"), m_saveFailure);
         return 10088;
     }
+    // Stored from here on: a list that cannot be read back is told as such, and is read at the
+    // next command.
+    m_shipsStale = true;
+    try {
+        readShipsIfStale();
+    } catch (...) {
+        MsgBox(doneButNotReadAgain(done.isEmpty() ? QStringLiteral("One record has been saved successfully.") : done),
+               vbExclamation, kTitle);
+        return 1;
+    }
+    if (!done.isEmpty()) MsgBox(done, vbExclamation, kTitle);
+    return 1;
+}
+
+void frmShipParticulars::readShipsIfStale()
+{
+    if (!m_shipsStale) return;
     rsShip.requery();
     FillShipNames();
     // By its ShipID, not its name: another ship may bear the same name.
     m_shownRow = locateShip(m_savedShipId) ? RowAsRead::currentRowOf(rsShip) : RowAsRead();
-    return 1;
+    m_shipsStale = false;
+}
+
+void frmShipParticulars::readShipsIfStaleQuietly()
+{
+    if (!m_shipsStale) return;
+    const QString typed = cmbShipName->currentText();
+    try {
+        readShipsIfStale();
+    } catch (const DbError&) {
+        // Still not readable: tried again at the next command.
+    }
+    const QSignalBlocker block(cmbShipName);
+    cmbShipName->setEditText(typed);
 }
 
 void frmShipParticulars::showStoredShips()
@@ -411,6 +441,7 @@ void frmShipParticulars::showStoredShips()
 int frmShipParticulars::RSave()
 {
     try {
+        readShipsIfStaleQuietly();
         if (!ValidateAllFields()) return 0;
         if (!hasChanges()) {
             MsgBox(QStringLiteral("No changes to save..!"), vbExclamation, QStringLiteral("HullGaugeKip"));
@@ -441,10 +472,9 @@ int frmShipParticulars::RSave()
             clearChanges();
             return 0;
         }
-        if (saveAndRelist() == 10088) return 10088;
-        MsgBox(wasExisting ? QStringLiteral("One record has been updated successfully.")
-                           : QStringLiteral("One record has been saved successfully."),
-               vbExclamation, kTitle);
+        if (saveAndRelist(wasExisting ? QStringLiteral("One record has been updated successfully.")
+                                      : QStringLiteral("One record has been saved successfully.")) == 10088)
+            return 10088;
         m_isExistingRecord = 1;
         sendMask(kMaskRecord);
         clearChanges();
@@ -472,8 +502,9 @@ int frmShipParticulars::RNew()
         if (hasChanges() &&
             MsgBox(QStringLiteral("Are you sure to update the current record ?"), vbYesNo + vbQuestion, kTitle) == vbYes) {
             if (!checkedForSave()) return 0;
-            if (saveAndRelist() == 10088) return 10088;
+            if (saveAndRelist(QString()) == 10088) return 10088;
         }
+        readShipsIfStaleQuietly();
         sendMask(kMaskNew);
         m_isExistingRecord = 0;
         clearChanges();
@@ -491,6 +522,7 @@ int frmShipParticulars::RNew()
 int frmShipParticulars::RDelete()
 {
     try {
+        readShipsIfStaleQuietly();
         if (MsgBox(QStringLiteral("Deletion of this ship will also delete all the drafts and Hydrostatic Data "
                                   "corresponding to it.\n\nAre you sure to delete the current ship ?"),
                    vbYesNo + vbQuestion + vbDefaultButton2, kTitle) != vbYes)
@@ -506,7 +538,23 @@ int frmShipParticulars::RDelete()
             showStoredShips();
             return 10008;
         }
-        rsShip.requery();
+        // Deleted from here on: a list that cannot be read back is told as such.
+        m_savedShipId = QVariant();
+        m_shipsStale = true;
+        try {
+            readShipsIfStale();
+        } catch (...) {
+            const QString notice = doneButNotReadAgain(QStringLiteral("One record has been deleted successfully."));
+            m_isFilling = true;
+            m_shownRow = RowAsRead();
+            ClearFields();
+            m_isExistingRecord = 0;
+            sendMask(kMaskNew);
+            m_isFilling = false;
+            clearChanges();
+            MsgBox(notice, vbExclamation, kTitle);
+            return 1;
+        }
         m_isFilling = true;
         if (rsShip.recordCount() > 0) {
             rsShip.moveFirst();

@@ -90,8 +90,14 @@ private:
     // A relation refused the ship: when its port of registry is gone, the port list shows the
     // ports as stored and the words say so; empty otherwise.
     QString portGoneWords();
-    // Save, then the list again with the saved ship as the current row; on 10088 its notice is shown.
-    int saveAndRelist();
+    // Save, then the list again with the saved ship as the current row, and `done` (none when empty);
+    // on 10088 its notice is shown.
+    int saveAndRelist(const QString& done);
+    // After a write whose list could not be read back: the ships are read again and the ship
+    // saved last is the row as read (throws when they still cannot be read); quietly, the
+    // typed name is kept and a failure waits for the next command.
+    void readShipsIfStale();
+    void readShipsIfStaleQuietly();
     // After another program changed or deleted the ship shown: the list shows the ships as
     // stored, the fields keep what they hold.
     void showStoredShips();
@@ -134,6 +140,7 @@ private:
     QString m_validationMsg;
     QString m_toolbarMask;
     QVariant m_savedShipId;  // ShipID of the row the last Save wrote
+    bool m_shipsStale = false;  // a write is stored that rsShip and the name list do not show yet
     // The ship row as it was read when shown or saved: Save and Delete change only that row, and
     // only while it is stored so.
     RowAsRead m_shownRow;

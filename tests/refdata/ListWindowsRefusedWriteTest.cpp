@@ -8,6 +8,7 @@
 
 #include "DataList.h"
 #include "FakeMdiFrame.h"
+#include "HeldAfterCommit.h"
 #include "ScriptedMessages.h"
 #include "TestDatabase.h"
 #include "WriteRefusal.h"
@@ -91,6 +92,73 @@ TEST(ListWindowsRefusedWrite, SaysWhyKeepsTheTypingAndSavesOnceTheCauseIsGone)
             ASSERT_TRUE(frame.command("RSave"));
             EXPECT_EQ(msgs.last().prompt, QStringLiteral("One record has been added successfully."));
             EXPECT_EQ(count(typed), 1);
+        }
+    }
+}
+
+// The file is taken by another program the moment an add, a change or a delete has committed, so
+// that the list cannot be read back: the write is reported done, saying that the list is read
+// again at the next command; a second Save stores nothing twice; the next command shows the list.
+TEST(ListWindowsRefusedWrite, AWriteHeldRightAfterItsCommitIsReportedDoneAndStoredOnce)
+{
+    const ListWindow windows[] = {
+        {"ports", openProbe<frmPortMaster>, "txtPortName", QStringLiteral("Port"), QStringLiteral("PortName")},
+        {"deduction items", openProbe<frmDeductionMaster>, "txtItemName", QStringLiteral("DeductionMaster"),
+         QStringLiteral("ItemName")},
+    };
+    const QString kNotReadAgain = QStringLiteral(
+        "\n\nThe list could not be read again to show it; it is read again at your next command.\n\n"
+        "The database is busy in another program: close it there, or wait, and try again.");
+    enum class Write { Add, Change, Delete };
+    for (const ListWindow& w : windows) {
+        for (const Write write : {Write::Add, Write::Change, Write::Delete}) {
+            SCOPED_TRACE(std::string(w.name) + ", " + std::to_string(static_cast<int>(write)));
+            TestDatabase db;
+            db.openShared();
+            ScriptedMessages msgs;
+            FakeMdiFrame frame;
+            db.exec(QStringLiteral("INSERT INTO %1 (%2) VALUES ('Alpha')").arg(w.table, w.column));
+            const auto count = [&](const QString& value) {
+                return db.scalar(QStringLiteral("SELECT count(*) FROM %1 WHERE %2 = ?").arg(w.table, w.column), {value}).toInt();
+            };
+            Connection* writer = nullptr;
+            DataListWindow* window = w.open(frame, writer);
+            auto* box = window->findChild<QLineEdit*>(QString::fromLatin1(w.box));
+            auto* list = window->findChild<DataList*>();
+            ASSERT_TRUE(box && list);
+            if (write != Write::Add) ASSERT_TRUE(FakeMdiFrame::click(list, QStringLiteral("Alpha")));
+            if (write != Write::Delete) {
+                box->selectAll();
+                QTest::keyClicks(box, QStringLiteral("Bravo"));
+            }
+            HeldAfterCommit held(*writer, db.path());
+            msgs.clear();
+            msgs.answer(vbYes);
+            ASSERT_TRUE(frame.command(write == Write::Delete ? "RDelete" : "RSave"));
+            EXPECT_TRUE(held.held());
+            held.release();
+            const QString done = write == Write::Add      ? QStringLiteral("One record has been added successfully.")
+                                 : write == Write::Change ? QStringLiteral("One record has been updated successfully.")
+                                                          : QStringLiteral("One record has been deleted successfully.");
+            EXPECT_EQ(msgs.last().prompt, done + kNotReadAgain);
+            EXPECT_EQ(msgs.last().title, QStringLiteral("HullGaugeVex"));
+            EXPECT_EQ(count(QStringLiteral("Bravo")), write == Write::Delete ? 0 : 1);
+            EXPECT_EQ(count(QStringLiteral("Alpha")), write == Write::Add ? 1 : 0);
+            EXPECT_EQ(box->text(), QString());
+
+            // Saving again stores nothing twice; the next command shows the list as stored.
+            msgs.clear();
+            msgs.answer(vbYes);
+            ASSERT_TRUE(frame.command("RSave"));
+            EXPECT_EQ(count(QStringLiteral("Bravo")), write == Write::Delete ? 0 : 1);
+            ASSERT_TRUE(frame.command("RNew"));
+            QStringList expected;
+            if (write == Write::Add) expected << QStringLiteral("Alpha");
+            if (write != Write::Delete) expected << QStringLiteral("Bravo");
+            QStringList listed = FakeMdiFrame::texts(list);
+            listed.removeIf([&](const QString& t) { return t != QStringLiteral("Alpha") && t != QStringLiteral("Bravo"); });
+            listed.sort();
+            EXPECT_EQ(listed, expected);
         }
     }
 }

@@ -3,6 +3,7 @@
 
 #include "PanelStatusBar.h"
 #include "WriteRefusal.h"
+#include "HeldAfterCommit.h"
 #include "frmShipParticularsFixture.h"
 
 namespace hg::test {
@@ -354,6 +355,70 @@ TEST_F(ShipParticulars, APortOfRegistryDeletedMeanwhileIsNamedAndAnotherCanBeCho
         if (!newShip) {
             EXPECT_EQ(shipValue(alpha, QStringLiteral("Flag")).toString(), QStringLiteral("Malta"));
         }
+        delete sub;
+    }
+}
+
+// The file is taken by another program the moment a ship's write has committed, so that the list
+// cannot be read back: the write is reported done, saying so; Save again stores nothing twice; a
+// pick whose save question was answered Yes goes on; the next command shows the ships as stored.
+TEST_F(ShipParticulars, AWriteHeldRightAfterItsCommitIsReportedDoneAndStoredOnce)
+{
+    const QString kNotReadAgain = QStringLiteral(
+        "\n\nThe list could not be read again to show it; it is read again at your next command.\n\n"
+        "The database is busy in another program: close it there, or wait, and try again.");
+    enum class Write { Add, Change, Delete, PickAfterYes };
+    for (const Write write : {Write::Add, Write::Change, Write::Delete, Write::PickAfterYes}) {
+        SCOPED_TRACE(static_cast<int>(write));
+        db.exec(QStringLiteral("DELETE FROM Ship"));
+        const int alpha = db.addWorkedExampleShip(QStringLiteral("Alpha"), portA);
+        db.addWorkedExampleShip(QStringLiteral("Bravo"), portB);
+        msgs.clear();
+        open();
+        if (write == Write::Add) {
+            window->RNew();
+            fillNewShip(QStringLiteral("Charlie"), QStringLiteral("Antwerp"));
+        } else if (write != Write::Delete) {
+            typeAndLeave("txtFlag", QStringLiteral("Malta"));
+        }
+        test::HeldAfterCommit held(gcnDatabase, db.path());
+        msgs.clear();
+        msgs.answer(vbYes);
+        switch (write) {
+        case Write::Add:
+        case Write::Change:
+            EXPECT_EQ(window->RSave(), 1);
+            break;
+        case Write::Delete:
+            EXPECT_EQ(window->RDelete(), 1);
+            break;
+        case Write::PickAfterYes:
+            pick(1);
+            QApplication::processEvents();
+            break;
+        }
+        EXPECT_TRUE(held.held());
+        held.release();
+        const QString done = write == Write::Change   ? QStringLiteral("One record has been updated successfully.")
+                             : write == Write::Delete ? QStringLiteral("One record has been deleted successfully.")
+                                                      : QStringLiteral("One record has been saved successfully.");
+        EXPECT_EQ(msgs.last().prompt, done + kNotReadAgain);
+        EXPECT_EQ(msgs.last().title, QStringLiteral("HullGaugeVex"));
+        EXPECT_EQ(count(QStringLiteral("Ship")), write == Write::Add ? 3 : write == Write::Delete ? 1 : 2);
+        if (write == Write::Change || write == Write::PickAfterYes)
+            EXPECT_EQ(shipValue(alpha, QStringLiteral("Flag")).toString(), QStringLiteral("Malta"));
+        if (write == Write::PickAfterYes) EXPECT_EQ(shipName()->currentText(), QStringLiteral("Bravo"));
+
+        // Nothing is stored twice, and the next command reads the ships.
+        msgs.clear();
+        msgs.answer(vbYes);
+        window->RSave();
+        EXPECT_EQ(count(QStringLiteral("Ship")), write == Write::Add ? 3 : write == Write::Delete ? 1 : 2);
+        QStringList names;
+        for (int i = 0; i < shipName()->count(); ++i) names << shipName()->itemText(i);
+        EXPECT_EQ(names, write == Write::Add      ? QStringList({"Alpha", "Bravo", "Charlie"})
+                         : write == Write::Delete ? QStringList({"Bravo"})
+                                                  : QStringList({"Alpha", "Bravo"}));
         delete sub;
     }
 }
