@@ -229,8 +229,12 @@ TYPED_TEST(SurveySaveGuard, NothingIsSavedUnderASurveyWhoseFinalDraftCouldNotBeR
     this->fetch();
     const QString before = this->onFile();
 
+    // The cargo and the Initial draft typed and calculated: every check before the write passes.
     this->type(this->box("txtCargo"), QStringLiteral("Maize"));
     this->tab();
+    this->typeReadings();
+    this->typeReading("txtAftStbd", QStringLiteral("8.1"));
+    this->calculate();
     this->msgs.clear();
     this->save();
     for (const auto& m : this->msgs.messages()) EXPECT_FALSE(m.prompt.contains(QStringLiteral("successfully"))) << m.prompt.toStdString();
