@@ -1,5 +1,6 @@
 #include <QApplication>
 
+#include "GuardedApplication.h"
 #include "MdiIcons.h"
 #include "QtMessageService.h"
 #include "mdlGlobalDeclarations.h"
@@ -7,7 +8,7 @@
 
 int main(int argc, char** argv)
 {
-    QApplication app(argc, argv);
+    hg::GuardedApplication app(argc, argv);
     // The program's own picture on every window's caption, not the toolkit's.
     QApplication::setWindowIcon(hg::MdiIcon(QStringLiteral("ShipParticulars")));
     hg::QtMessageService messages;
