@@ -106,9 +106,6 @@ TEST(ListWindowsRefusedWrite, AWriteHeldRightAfterItsCommitIsReportedDoneAndStor
         {"deduction items", openProbe<frmDeductionMaster>, "txtItemName", QStringLiteral("DeductionMaster"),
          QStringLiteral("ItemName")},
     };
-    const QString kNotReadAgain = QStringLiteral(
-        "\n\nThe list could not be read again to show it; it is read again at your next command.\n\n"
-        "The database is busy in another program: close it there, or wait, and try again.");
     enum class Write { Add, Change, Delete };
     for (const ListWindow& w : windows) {
         for (const Write write : {Write::Add, Write::Change, Write::Delete}) {
@@ -140,7 +137,7 @@ TEST(ListWindowsRefusedWrite, AWriteHeldRightAfterItsCommitIsReportedDoneAndStor
             const QString done = write == Write::Add      ? QStringLiteral("One record has been added successfully.")
                                  : write == Write::Change ? QStringLiteral("One record has been updated successfully.")
                                                           : QStringLiteral("One record has been deleted successfully.");
-            EXPECT_EQ(msgs.last().prompt, done + kNotReadAgain);
+            EXPECT_EQ(msgs.last().prompt, done + kListNotReadAgain);
             EXPECT_EQ(msgs.last().title, QStringLiteral("HullGaugeVex"));
             EXPECT_EQ(count(QStringLiteral("Bravo")), write == Write::Delete ? 0 : 1);
             EXPECT_EQ(count(QStringLiteral("Alpha")), write == Write::Add ? 1 : 0);

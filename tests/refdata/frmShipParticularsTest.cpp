@@ -364,9 +364,6 @@ TEST_F(ShipParticulars, APortOfRegistryDeletedMeanwhileIsNamedAndAnotherCanBeCho
 // pick whose save question was answered Yes goes on; the next command shows the ships as stored.
 TEST_F(ShipParticulars, AWriteHeldRightAfterItsCommitIsReportedDoneAndStoredOnce)
 {
-    const QString kNotReadAgain = QStringLiteral(
-        "\n\nThe list could not be read again to show it; it is read again at your next command.\n\n"
-        "The database is busy in another program: close it there, or wait, and try again.");
     enum class Write { Add, Change, Delete, PickAfterYes };
     for (const Write write : {Write::Add, Write::Change, Write::Delete, Write::PickAfterYes}) {
         SCOPED_TRACE(static_cast<int>(write));
@@ -402,7 +399,7 @@ TEST_F(ShipParticulars, AWriteHeldRightAfterItsCommitIsReportedDoneAndStoredOnce
         const QString done = write == Write::Change   ? QStringLiteral("One record has been updated successfully.")
                              : write == Write::Delete ? QStringLiteral("One record has been deleted successfully.")
                                                       : QStringLiteral("One record has been saved successfully.");
-        EXPECT_EQ(msgs.last().prompt, done + kNotReadAgain);
+        EXPECT_EQ(msgs.last().prompt, done + test::kListNotReadAgain);
         EXPECT_EQ(msgs.last().title, QStringLiteral("HullGaugeVex"));
         EXPECT_EQ(count(QStringLiteral("Ship")), write == Write::Add ? 3 : write == Write::Delete ? 1 : 2);
         if (write == Write::Change || write == Write::PickAfterYes)

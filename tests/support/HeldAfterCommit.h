@@ -10,6 +10,12 @@
 
 namespace hg::test {
 
+// What a window adds to its notice of a stored write whose list it could not read back while the
+// file is held.
+inline const QString kListNotReadAgain = QStringLiteral(
+    "\n\nThe list could not be read again to show it; it is read again at your next command.\n\n"
+    "The database is busy in another program: close it there, or wait, and try again.");
+
 // Another program takes the whole file (BEGIN EXCLUSIVE) the moment the first write on
 // `writer` has committed, so that whatever the window reads next is refused as busy while the
 // write itself is stored. Released by release() or at its end.
