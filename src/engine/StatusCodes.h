@@ -5,7 +5,8 @@
 #include "ChangedElsewhere.h"
 #include "DbError.h"
 
-// Status codes of the survey engine. 1 is done; each failure has its own fixed number.
+// Status codes of the survey engine and of the windows' commands. 1 is done; each failure has its
+// own fixed number, which the failure message's title carries where it names one.
 namespace hg::status {
 
 constexpr qint32 kDone = 1;
@@ -40,5 +41,19 @@ constexpr qint32 kMinus50BelowTable = 10092;  // draft - 0.5 m cannot be bracket
 
 // Title number of the ship record's failure message.
 constexpr qint32 kShipReadMessage = 10105;
+
+// The survey windows' save
+constexpr qint32 kNothingToSave = 10020;
+constexpr qint32 kDuplicateSurvey = 10064;   // the database refused the survey row: same ship, voyage and port
+constexpr qint32 kSurveyWriteFailed = 10004;  // any other failure of the survey's write
+
+// The port and deduction item windows
+constexpr qint32 kRecordSaveFailed = 10016;
+constexpr qint32 kRecordDeleteFailed = 10017;
+
+// The ship window
+constexpr qint32 kShipWriteFailed = 10088;  // the ship row was not written
+constexpr qint32 kShipSaveFailed = 10007;   // RSave failed otherwise
+constexpr qint32 kShipCommandFailed = 10008;  // RNew or RDelete failed
 
 }  // namespace hg::status

@@ -8,6 +8,7 @@
 #include "LoadFailure.h"
 #include "MdiFrame.h"
 #include "MsgBox.h"
+#include "StatusCodes.h"
 #include "UnsavedChanges.h"
 #include "mdlGlobalDeclarations.h"
 
@@ -229,8 +230,8 @@ int DataListWindow::saveFailed()
     }
     if (elsewhere) cause = showStoredRows(true);
     MsgBox(withPlainCause(QStringLiteral("A serious error has occured while saving the current record.") + kContactUs, cause),
-           vbExclamation + vbOKOnly, QStringLiteral("HullGaugeVex-10016"));
-    return 10016;
+           vbExclamation + vbOKOnly, QStringLiteral("HullGaugeVex-%1").arg(status::kRecordSaveFailed));
+    return status::kRecordSaveFailed;
 }
 
 int DataListWindow::deletePicked(const QString& nothingPicked, const QString& question, int defaultButton)
@@ -273,8 +274,8 @@ int DataListWindow::deletePicked(const QString& nothingPicked, const QString& qu
         const QString cause = ChangedElsewhere::isCurrent() ? showStoredRows(false)
                                                             : plainCauseOfCurrentException();
         MsgBox(withPlainCause(QStringLiteral("A serious error has occured while deleting the current record.") + kContactUs, cause),
-               vbExclamation + vbOKOnly, QStringLiteral("HullGaugeVex-10017"));
-        return 10017;
+               vbExclamation + vbOKOnly, QStringLiteral("HullGaugeVex-%1").arg(status::kRecordDeleteFailed));
+        return status::kRecordDeleteFailed;
     }
     leaveEditMode();
     setMask(m_setup.newMask);

@@ -15,6 +15,7 @@
 #include "LeaveValidation.h"
 #include "MdiFrame.h"
 #include "MsgBox.h"
+#include "StatusCodes.h"
 #include "TypingCombo.h"
 #include "mdlGlobalDeclarations.h"
 #include "mdlGlobalDefinitions.h"
@@ -304,7 +305,7 @@ int frmShipParticulars::Save()
         const bool update = m_isExistingRecord == 1;
         const QVariant port = dcbPortOfRegistry->boundValue();
         // A port name that names no port has no PortID to store.
-        if (!port.isValid()) return 10088;
+        if (!port.isValid()) return status::kShipWriteFailed;
         const QVariantList values = {cmbShipName->currentText(), numberOf(txtLBP), numberOf(txtLOA),
                                      numberOf(txtBreadth), numberOf(txtFwdX), numberOf(txtMidX), numberOf(txtAftX),
                                      numberOf(txtLightShip), txtCallSign->text(), port, numberOf(txtOfficialNo),
@@ -320,7 +321,7 @@ int frmShipParticulars::Save()
                                     params) != 1) {
                 m_saveFailure = shipChangedWords(ChangedElsewhere::kNothingSaved);
                 showStoredShips();
-                return 10088;
+                return status::kShipWriteFailed;
             }
             m_savedShipId = m_shownRow.value(QStringLiteral("ShipID"));
         } else {
@@ -336,10 +337,10 @@ int frmShipParticulars::Save()
     } catch (const DbError& e) {
         // A relation refused the ship: its port of registry has been deleted since it was listed.
         m_saveFailure = e.number() == dberr::kIntegrityViolation ? portGoneWords() : plainCause(e);
-        return 10088;
+        return status::kShipWriteFailed;
     } catch (...) {
         m_saveFailure = plainCauseOfCurrentException();
-        return 10088;
+        return status::kShipWriteFailed;
     }
 }
 
@@ -381,9 +382,9 @@ QString frmShipParticulars::portGoneWords()
 
 int frmShipParticulars::saveAndRelist(const QString& done)
 {
-    if (Save() == 10088) {
-        saveFailedNotice(QStringLiteral("HullGaugeVex-10088"), m_saveFailure);
-        return 10088;
+    if (Save() == status::kShipWriteFailed) {
+        saveFailedNotice(QStringLiteral("HullGaugeVex-%1").arg(status::kShipWriteFailed), m_saveFailure);
+        return status::kShipWriteFailed;
     }
     // Stored from here on: a list that cannot be read back is told as such, and is read at the
     // next command.
@@ -473,16 +474,16 @@ int frmShipParticulars::RSave()
             return 0;
         }
         if (saveAndRelist(wasExisting ? QStringLiteral("One record has been updated successfully.")
-                                      : QStringLiteral("One record has been saved successfully.")) == 10088)
-            return 10088;
+                                      : QStringLiteral("One record has been saved successfully.")) == status::kShipWriteFailed)
+            return status::kShipWriteFailed;
         m_isExistingRecord = 1;
         sendMask(kMaskRecord);
         clearChanges();
         return 1;
     } catch (...) {
         m_isFilling = false;
-        saveFailedNotice(QStringLiteral("HullGaugeVex-10007"), plainCauseOfCurrentException());
-        return 10007;
+        saveFailedNotice(QStringLiteral("HullGaugeVex-%1").arg(status::kShipSaveFailed), plainCauseOfCurrentException());
+        return status::kShipSaveFailed;
     }
 }
 
@@ -502,7 +503,7 @@ int frmShipParticulars::RNew()
         if (hasChanges() &&
             MsgBox(QStringLiteral("Are you sure to update the current record ?"), vbYesNo + vbQuestion, kTitle) == vbYes) {
             if (!checkedForSave()) return 0;
-            if (saveAndRelist(QString()) == 10088) return 10088;
+            if (saveAndRelist(QString()) == status::kShipWriteFailed) return status::kShipWriteFailed;
         }
         readShipsIfStaleQuietly();
         sendMask(kMaskNew);
@@ -514,8 +515,8 @@ int frmShipParticulars::RNew()
         return 1;
     } catch (...) {
         m_isFilling = false;
-        saveFailedNotice(QStringLiteral("HullGaugeVex-10008"), plainCauseOfCurrentException());
-        return 10008;
+        saveFailedNotice(QStringLiteral("HullGaugeVex-%1").arg(status::kShipCommandFailed), plainCauseOfCurrentException());
+        return status::kShipCommandFailed;
     }
 }
 
@@ -534,9 +535,9 @@ int frmShipParticulars::RDelete()
         if (gcnDatabase.execute(QStringLiteral("DELETE FROM Ship WHERE %1").arg(m_shownRow.condition()), m_shownRow.values()) != 1) {
             MsgBox(withPlainCause(kDeleteFailed + QStringLiteral("\n\n") + kContactUs,
                                   shipChangedWords(ChangedElsewhere::kNothingDeleted)),
-                   vbExclamation, QStringLiteral("HullGaugeVex-10008"));
+                   vbExclamation, QStringLiteral("HullGaugeVex-%1").arg(status::kShipCommandFailed));
             showStoredShips();
-            return 10008;
+            return status::kShipCommandFailed;
         }
         // Deleted from here on: a list that cannot be read back is told as such.
         m_savedShipId = QVariant();
@@ -573,8 +574,8 @@ int frmShipParticulars::RDelete()
     } catch (...) {
         m_isFilling = false;
         MsgBox(withPlainCause(kDeleteFailed + QStringLiteral("\n\n") + kContactUs, plainCauseOfCurrentException()), vbExclamation,
-               QStringLiteral("HullGaugeVex-10008"));
-        return 10008;
+               QStringLiteral("HullGaugeVex-%1").arg(status::kShipCommandFailed));
+        return status::kShipCommandFailed;
     }
 }
 
@@ -589,8 +590,8 @@ void frmShipParticulars::closeEvent(QCloseEvent* event)
             event->ignore();
             return;
         }
-        if (Save() == 10088) {
-            saveFailedNotice(QStringLiteral("HullGaugeVex-10088"), m_saveFailure);
+        if (Save() == status::kShipWriteFailed) {
+            saveFailedNotice(QStringLiteral("HullGaugeVex-%1").arg(status::kShipWriteFailed), m_saveFailure);
             event->ignore();
             return;
         }

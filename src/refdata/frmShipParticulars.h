@@ -32,7 +32,7 @@ public:
     Q_INVOKABLE int RDelete();
     Q_INVOKABLE void Form_Activate();
 
-    // 1 when the ship row was written, 10088 when writing failed (shows nothing).
+    // 1 when the ship row was written, status::kShipWriteFailed when writing failed (shows nothing).
     int Save();
 
     // Window state, read by the tests.
@@ -91,7 +91,7 @@ private:
     // ports as stored and the words say so; empty otherwise.
     QString portGoneWords();
     // Save, then the list again with the saved ship as the current row, and `done` (none when empty);
-    // on 10088 its notice is shown.
+    // on a failed write its notice is shown.
     int saveAndRelist(const QString& done);
     // After a write whose list could not be read back: the ships are read again and the ship
     // saved last is the row as read (throws when they still cannot be read); quietly, the

@@ -307,7 +307,7 @@ protected:
     Recordset readSurveyRow() const;
     // The draft shows results of readings other than its own: Calculate was not pressed since.
     bool ResultsOutOfDate(clsDraft& draft) const;
-    // The messages of a save status other than 1; 10064 is told apart when `explains10064`, and
+    // The messages of a save status other than 1; kDuplicateSurvey is told apart when `explains10064`, and
     // the internal-error message is titled `internalTitle` (empty: the title and the status).
     void showSaveStatus(qint32 status, bool explains10064, const QString& internalTitle = QString());
     // The internal-error text of a failed save, with the cause in plain words where known.

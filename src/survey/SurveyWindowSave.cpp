@@ -308,7 +308,7 @@ qint32 SurveyWindow::SaveDraft()
     // The writes under the write lock; anything but done leaves them to be rolled back.
     const auto writeUnderLock = [&]() -> qint32 {
         for (int i = 0; i < 3; ++i) marked[i] = drafts[i]->ToSave();
-        if (!m_IsDirty && !marked[0] && !marked[1] && !marked[2]) return 10020;
+        if (!m_IsDirty && !marked[0] && !marked[1] && !marked[2]) return status::kNothingToSave;
         // What is written goes to the survey this window read, or nowhere.
         if (m_HasParticulars != 0 && !surveyRowAsRead()) return status::kChangedElsewhere;
         // The survey's constant follows the Initial draft it was worked out from.
@@ -336,15 +336,15 @@ qint32 SurveyWindow::SaveDraft()
         const auto* error = dynamic_cast<const DbError*>(&e);
         // The general failure is the refused duplicate survey, which has its own message.
         if (error && error->number() == dberr::kGeneralFailure) {
-            status = 10064;
+            status = status::kDuplicateSurvey;
         } else {
             m_saveFailureCause = plainCause(e);
-            status = 10004;
+            status = status::kSurveyWriteFailed;
         }
     }
     // A relation refused the rows: one of the ship, the port and the items is gone, and the
     // draft says which only once the write is undone.
-    if ((status == 10004 || status == status::kSaveFailed) && m_saveFailureCause.isEmpty())
+    if ((status == status::kSurveyWriteFailed || status == status::kSaveFailed) && m_saveFailureCause.isEmpty())
         m_saveFailureCause = goneReferenceText();
     // A failed save leaves the window as it was, so that the same Save can be tried again.
     if (status != status::kDone) {
@@ -406,7 +406,7 @@ void SurveyWindow::showSaveStatus(qint32 status, bool explains10064, const QStri
         MsgBox(QStringLiteral("You are trying to update two or more drafts with same Date & Time.\n\n"
                               "Please correct it and try again."),
                vbExclamation, title());
-    else if (status == 10020)
+    else if (status == status::kNothingToSave)
         MsgBox(QStringLiteral("No changes to save."), vbExclamation, title());
     else if (status == status::kChangedElsewhere)
         MsgBox(changedElsewhereText(ChangedElsewhere::kNothingSaved),
@@ -415,7 +415,7 @@ void SurveyWindow::showSaveStatus(qint32 status, bool explains10064, const QStri
         MsgBox(m_saveFailureCause + QLatin1Char(' ') + ChangedElsewhere::kNothingSaved +
                    QStringLiteral("\n\nPlease fetch the survey again to see the draft on file."),
                vbExclamation, title());
-    else if (status == 10064 && explains10064)
+    else if (status == status::kDuplicateSurvey && explains10064)
         MsgBox(duplicateSurveyText() + QStringLiteral("\n\nSave aborted."), vbExclamation, title());
     else
         MsgBox(updateFailureText(), vbExclamation,
