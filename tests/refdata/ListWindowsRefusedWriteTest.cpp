@@ -123,7 +123,9 @@ TEST(ListWindowsRefusedWrite, AWriteHeldRightAfterItsCommitIsReportedDoneAndStor
             auto* box = window->findChild<QLineEdit*>(QString::fromLatin1(w.box));
             auto* list = window->findChild<DataList*>();
             ASSERT_TRUE(box && list);
-            if (write != Write::Add) ASSERT_TRUE(FakeMdiFrame::click(list, QStringLiteral("Alpha")));
+            if (write != Write::Add) {
+                ASSERT_TRUE(FakeMdiFrame::click(list, QStringLiteral("Alpha")));
+            }
             if (write != Write::Delete) {
                 box->selectAll();
                 QTest::keyClicks(box, QStringLiteral("Bravo"));

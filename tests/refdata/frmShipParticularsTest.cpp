@@ -402,9 +402,12 @@ TEST_F(ShipParticulars, AWriteHeldRightAfterItsCommitIsReportedDoneAndStoredOnce
         EXPECT_EQ(msgs.last().prompt, done + test::kListNotReadAgain);
         EXPECT_EQ(msgs.last().title, QStringLiteral("HullGaugeVex"));
         EXPECT_EQ(count(QStringLiteral("Ship")), write == Write::Add ? 3 : write == Write::Delete ? 1 : 2);
-        if (write == Write::Change || write == Write::PickAfterYes)
+        if (write == Write::Change || write == Write::PickAfterYes) {
             EXPECT_EQ(shipValue(alpha, QStringLiteral("Flag")).toString(), QStringLiteral("Malta"));
-        if (write == Write::PickAfterYes) EXPECT_EQ(shipName()->currentText(), QStringLiteral("Bravo"));
+        }
+        if (write == Write::PickAfterYes) {
+            EXPECT_EQ(shipName()->currentText(), QStringLiteral("Bravo"));
+        }
 
         // Nothing is stored twice, and the next command reads the ships.
         msgs.clear();
