@@ -4,7 +4,7 @@
 namespace hg::test {
 namespace {
 
-using HGDispatchSave = SurveySaveTest<frmHGDispatch>;
+using HGDispatchSave = SurveySaveTest<DischargingSurvey>;
 
 TEST_F(HGDispatchSave, TheUndeterminedConstantIsStoredAsNinesUntilTheWindowHasOne)
 {

@@ -9,8 +9,8 @@
 namespace hg::test {
 namespace {
 
-template <class Window>
-class SurveyDailyLists : public SurveySaveTest<Window> {
+template <class Kind>
+class SurveyDailyLists : public SurveySaveTest<Kind> {
 protected:
     // A survey on file (reopened at start) with daily drafts on 05-01-2005 at 09:00 and 10:00 and
     // on 12-12-2004.
@@ -107,7 +107,7 @@ TYPED_TEST(SurveyDailyLists, PickingTheSelectedEarlierDraftAgainWorksItOut)
     ASSERT_EQ(earlier->currentText(), QStringLiteral("Initial Draft"));
     this->typeReadings();
     this->calculate();
-    QLineEdit* previous = this->box(this->kLoading ? "txtPrevLoadedCargo" : "txtPrevDischargedCargo");
+    QLineEdit* previous = this->box(TypeParam::kPreviousCargoBox);
     // Whatever the first pick left is worked out again.
     previous->clear();
 

@@ -6,8 +6,8 @@
 namespace hg::test {
 namespace {
 
-template <class Window>
-class SurveyDeletedReference : public SurveySaveTest<Window> {
+template <class Kind>
+class SurveyDeletedReference : public SurveySaveTest<Kind> {
 protected:
     QLineEdit* editor() const { return this->box("txtGridTextbox"); }
 

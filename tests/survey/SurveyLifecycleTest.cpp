@@ -4,8 +4,8 @@
 namespace hg::test {
 namespace {
 
-template <class Window>
-using SurveyLifecycle = SurveySaveTest<Window>;
+template <class Kind>
+using SurveyLifecycle = SurveySaveTest<Kind>;
 TYPED_TEST_SUITE(SurveyLifecycle, SurveyKinds);
 
 TYPED_TEST(SurveyLifecycle, TheWindowReopensItsRememberedSurveyAndTheOtherKindDoesNot)
@@ -22,7 +22,7 @@ TYPED_TEST(SurveyLifecycle, TheWindowReopensItsRememberedSurveyAndTheOtherKindDo
     EXPECT_TRUE(this->form->oInitDraft().HasRecord());
 
     // The other kind's window neither reopens, lists nor fetches this survey.
-    using Other = std::conditional_t<SurveyLifecycle<TypeParam>::kLoading, frmHGDispatch, frmHullGauge>;
+    using Other = typename TypeParam::Other::Window;
     auto* other = this->frame.template open<Other>();
     EXPECT_EQ(other->RecordID(), -1);
     auto* voyages = other->template findChild<DataCombo*>(QStringLiteral("dcbVoyageID"));
@@ -72,10 +72,10 @@ TYPED_TEST(SurveyLifecycle, DeletingTheSurveyClearsItsSettingAndEnterAnswersTheD
     const auto& question = this->msgs.messages().at(0);
     EXPECT_EQ(question.prompt, QStringLiteral("Deletion of Initial draft will also delete Final and all Daily drafts.\n\n"
                                               "Are you sure to continue ?"));
-    EXPECT_EQ(question.style & vbDefaultButton2, this->kLoading ? vbDefaultButton2 : 0);
-    EXPECT_EQ(this->count(QStringLiteral("DraftParticulars")), this->kLoading ? 1 : 0);
+    EXPECT_EQ(question.style & vbDefaultButton2, TypeParam::kDeleteDefaultsToNo ? vbDefaultButton2 : 0);
+    EXPECT_EQ(this->count(QStringLiteral("DraftParticulars")), TypeParam::kDeleteDefaultsToNo ? 1 : 0);
 
-    if (this->kLoading) {
+    if (TypeParam::kDeleteDefaultsToNo) {
         this->msgs.answer(vbYes);
         ASSERT_TRUE(this->frame.command("RDelete"));
     }
@@ -297,8 +297,8 @@ TYPED_TEST(SurveyLifecycle, AnUnreadableFinalDraftLeavesTheSurveyNotOnFile)
     this->open();
     EXPECT_EQ(this->box("txtCargo")->text(), QStringLiteral("Stored cargo"));
     EXPECT_EQ(this->form->HasParticulars(), 0);
-    EXPECT_EQ(this->form->RecordID(), this->kLoading ? 2 : -1);
-    EXPECT_EQ(this->form->oInitDraft().HasRecord(), this->kLoading);
+    EXPECT_EQ(this->form->RecordID(), TypeParam::kKeepsFetchedBesideAnUnreadableDraft ? 2 : -1);
+    EXPECT_EQ(this->form->oInitDraft().HasRecord(), TypeParam::kKeepsFetchedBesideAnUnreadableDraft);
     EXPECT_EQ(this->msgs.count(), 0);
 }
 

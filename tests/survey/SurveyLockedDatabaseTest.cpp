@@ -8,8 +8,8 @@ namespace {
 
 const QString kBusy = QStringLiteral("The database is busy in another program: close it there, or wait, and try again.");
 
-template <class Window>
-using SurveyLockedDatabase = SurveySaveTest<Window>;
+template <class Kind>
+using SurveyLockedDatabase = SurveySaveTest<Kind>;
 TYPED_TEST_SUITE(SurveyLockedDatabase, SurveyKinds);
 
 TYPED_TEST(SurveyLockedDatabase, OpeningWhileLockedSaysSoOnce)

@@ -11,8 +11,8 @@ namespace {
 const QString kSaved = QStringLiteral("Record/s updated successfully.");
 const QString kSaveQuestion = QStringLiteral("Save changes to draft/s");
 
-template <class Window>
-class SurveyOnShow : public SurveySaveTest<Window> {
+template <class Kind>
+class SurveyOnShow : public SurveySaveTest<Kind> {
 protected:
     // Replaces the text of a list as the user does and leaves it.
     void retype(const char* name, const QString& text)
@@ -220,7 +220,7 @@ TYPED_TEST(SurveyOnShow, ASurveyWithoutAnInitialDraftShowsEveryDraftItHasAndIsDe
     const auto storeHeaderWithLaterDrafts = [this] {
         this->db.exec(QStringLiteral("INSERT INTO DraftParticulars (RecordID, ShipID, VoyageID, PortID, Cargo, Constant, IsLoading) "
                                      "VALUES (1, ?, 'V1', ?, 'Wheat', 1000, ?)"),
-                      {this->shipId, this->portId, this->kLoading ? 1 : 0});
+                      {this->shipId, this->portId, TypeParam::kIsLoading});
         this->storeDraft(11, 1, SurveyWindow::kDaily, 200401011200LL, 12100);
         this->storeDraft(12, 1, SurveyWindow::kDaily, 200401021200LL, 12200);
         this->storeDraft(13, 1, SurveyWindow::kFinal, 200401031000LL, 12000);

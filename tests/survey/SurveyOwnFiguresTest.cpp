@@ -12,8 +12,8 @@ const QString kIncomplete =
     QStringLiteral("Incomplete data...!\n\nPlease enter all the details and press calculate before saving.");
 const QString kSaved = QStringLiteral("Record/s updated successfully.");
 
-template <class Window>
-class SurveyOwnFigures : public SurveySaveTest<Window> {
+template <class Kind>
+class SurveyOwnFigures : public SurveySaveTest<Kind> {
 protected:
     DataCombo* list(const char* name) const { return this->template child<DataCombo>(name); }
     // Replaces the text of a list as the user does; the focus stays in the list.
@@ -63,11 +63,6 @@ protected:
             this->tab();
         }
     }
-    QString deductionRange() const
-    {
-        return this->kLoading ? QStringLiteral("Value of deduction can be  greater than 0 and less than 100000.")
-                              : QStringLiteral("Value of deduction can be greater than  0 and less than 100000.");
-    }
 };
 TYPED_TEST_SUITE(SurveyOwnFigures, SurveyKinds);
 
@@ -78,7 +73,7 @@ TYPED_TEST(SurveyOwnFigures, ASurveyFetchedWithOnlyItsHeaderShowsNoDraftOfTheSur
     this->storeDraft(102, 1, SurveyWindow::kDaily, 200401011200LL, 12100);
     this->db.exec(QStringLiteral("INSERT INTO DraftParticulars (RecordID, ShipID, VoyageID, PortID, Cargo, Constant, IsLoading) "
                                  "VALUES (2, ?, 'V2', ?, 'Header only', 1000, ?)"),
-                  {this->shipId, this->portId, this->kLoading ? 1 : 0});
+                  {this->shipId, this->portId, TypeParam::kIsLoading});
     this->open();
     this->typeHeader(QStringLiteral("V1"));
     this->press("cmdGetDrafts");
@@ -229,7 +224,7 @@ TYPED_TEST(SurveyOwnFigures, TheStoredConstantFollowsTheInitialDraftItCameFrom)
     this->type(this->box("txtAftStbd"), QStringLiteral("8.1"));
     this->tab();
     this->calculateAndSave();
-    const double expected = this->kLoading ? this->form->Constant()->toDouble() : 99999.9999;
+    const double expected = TypeParam::kConstantFromInitialDraft ? this->form->Constant()->toDouble() : 99999.9999;
     EXPECT_DOUBLE_EQ(this->stored("SELECT Constant FROM DraftParticulars").toDouble(), expected);
 }
 
@@ -275,7 +270,7 @@ TYPED_TEST(SurveyOwnFigures, ASaveChecksTheValueStillInItsBoxAsLeavingItWould)
     this->type(this->box("txtGridTextbox"), QStringLiteral("-5"));
     this->msgs.clear();
     this->save();
-    EXPECT_EQ(this->lastPrompt(), QStringLiteral("Invalid value.\n\n") + this->deductionRange());
+    EXPECT_EQ(this->lastPrompt(), QStringLiteral("Invalid value.\n\n") + TypeParam::deductionRange());
 }
 
 // Commands that keep, work out or print what is typed stop at a refused value.
@@ -485,17 +480,17 @@ TYPED_TEST(SurveyOwnFigures, ADailyDraftOfTheInitialReadingsHasNothingLoadedOrDi
     ASSERT_EQ(earlier->itemText(0), QStringLiteral("Initial Draft"));
     earlier->setCurrentIndex(1);
     earlier->setCurrentIndex(0);
-    EXPECT_EQ(this->box(this->kLoading ? "txtPrevLoadedCargo" : "txtPrevDischargedCargo")->text(), QStringLiteral("0"));
+    EXPECT_EQ(this->box(TypeParam::kPreviousCargoBox)->text(), QStringLiteral("0"));
 }
 
 // Fetch finds only a survey of the window's own kind and of the port typed.
 TYPED_TEST(SurveyOwnFigures, FetchNeverOpensTheOtherKindsSurveyNorAnotherPorts)
 {
     const int otherPort = this->db.addPort(QStringLiteral("Antwerp"), QStringLiteral("Antwerp"), QStringLiteral("Belgium"));
-    this->storeSurvey(1, QStringLiteral("V1"), !this->kLoading);
+    this->storeSurvey(1, QStringLiteral("V1"), TypeParam::Other::kIsLoading);
     this->db.exec(QStringLiteral("INSERT INTO DraftParticulars (RecordID, ShipID, VoyageID, PortID, Cargo, Constant, IsLoading) "
                                  "VALUES (2, ?, 'V1', ?, 'Elsewhere', 1000, ?)"),
-                  {this->shipId, otherPort, this->kLoading ? 1 : 0});
+                  {this->shipId, otherPort, TypeParam::kIsLoading});
     this->storeDraft(200, 2, SurveyWindow::kInitial, 200401011000LL, 12345);
     this->open();
     this->typeHeader(QStringLiteral("V1"));

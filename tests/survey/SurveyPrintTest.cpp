@@ -7,8 +7,8 @@
 namespace hg::test {
 namespace {
 
-template <class Window>
-class SurveyPrint : public SurveySaveTest<Window> {
+template <class Kind>
+class SurveyPrint : public SurveySaveTest<Kind> {
 protected:
     // Print as the main window sends it: RPrint with false.
     void print() { QMetaObject::invokeMethod(this->form, "RPrint", Qt::DirectConnection, Q_ARG(bool, false)); }
@@ -31,13 +31,11 @@ TYPED_TEST(SurveyPrint, TheDraftOnShowIsCalculatedThenTheSurveyIsReported)
     ASSERT_EQ(this->output.previews.size(), 1u);
     EXPECT_TRUE(this->output.prints.empty());
 
-    const bool loading = SurveyPrint<TypeParam>::kLoading;
     const struct {
         const char* label;
         QString text;
     } expected[] = {
-        {"lblReportTitle", loading ? QStringLiteral("LOADPORT DRAFT SURVEY REPORT")
-                                   : QStringLiteral("DISCHARGE PORT DRAFT SURVEY REPORT")},
+        {"lblReportTitle", TypeParam::reportTitle()},
         {"lblShipName", QStringLiteral("MV EXAMPLE")},
         {"lblVoyageID", QStringLiteral("V1")},
         {"lblPortName", QStringLiteral("Rotterdam, Netherlands")},
@@ -46,7 +44,7 @@ TYPED_TEST(SurveyPrint, TheDraftOnShowIsCalculatedThenTheSurveyIsReported)
         {"lblInitTrueMeanDraft", QStringLiteral("7.55373913 m")},
         {"lblInitNGDisp", QStringLiteral("20482.10853 MT")},
         // The loading constant comes from the initial draft, the discharging one from the final.
-        {"lblConstant", loading ? QStringLiteral("15482.10853 MT") : QString()},
+        {"lblConstant", TypeParam::kConstantFromInitialDraft ? QStringLiteral("15482.10853 MT") : QString()},
         {"lblFinNGDisp", QStringLiteral("0 MT")},
         {"lblTotCargoLoaded", QString()},
     };

@@ -14,8 +14,8 @@
 namespace hg::test {
 namespace {
 
-template <class Window>
-class SurveyRandomDrive : public SurveySaveTest<Window> {
+template <class Kind>
+class SurveyRandomDrive : public SurveySaveTest<Kind> {
 protected:
     std::mt19937 rng{20261219};
 
@@ -267,12 +267,11 @@ protected:
         Recordset deductions;
         deductions.open(QStringLiteral("SELECT Quantity FROM DeductionTrans"), gcnDatabase);
         for (; !deductions.eof(); deductions.moveNext())
-            EXPECT_TRUE(within(deductions.value(0), 0, 100000, this->kLoading ? 4 : 3, true))
+            EXPECT_TRUE(within(deductions.value(0), 0, 100000, Kind::kDeductionDecimals, true))
                 << deductions.value(0).toString().toStdString();
     }
 };
-using SurveyRandomKinds = ::testing::Types<frmHullGauge, frmHGDispatch>;
-TYPED_TEST_SUITE(SurveyRandomDrive, SurveyRandomKinds);
+TYPED_TEST_SUITE(SurveyRandomDrive, SurveyKinds);
 
 TYPED_TEST(SurveyRandomDrive, RandomTypingAndCommandsStoreOnlyWhatTheWindowWorkedOut)
 {

@@ -14,8 +14,8 @@ namespace {
 
 const QString kReadOnly = kRefusals[0].words;
 
-template <class Window>
-class SurveyRefusedWrite : public SurveySaveTest<Window> {
+template <class Kind>
+class SurveyRefusedWrite : public SurveySaveTest<Kind> {
 protected:
     // A text longer than a page of the file: saving it must grow the file.
     static QString longText() { return QStringLiteral("Wheat in bulk, ").repeated(280); }
@@ -68,7 +68,7 @@ protected:
     // Each save the window offers, refused for one cause.
     void everySave(const RefusalCase& refusal)
     {
-        const QString closeTitle = this->kLoading ? QStringLiteral("HullGaugeVex-20101") : QStringLiteral("HullGaugeVex-20100");
+        const QString closeTitle = Kind::closeFailureTitle();
         struct Attempt {
             const char* name;
             std::function<void(SurveyRefusedWrite&)> prepare;  // unsaved changes on show

@@ -4,29 +4,26 @@
 #include <QPushButton>
 #include <QSettings>
 #include <QTabBar>
-#include <type_traits>
 
 #include "DataCombo.h"
 #include "FlexGrid.h"
 #include "Settings.h"
+#include "SurveyKinds.h"
 #include "SurveyWindowFixture.h"
-#include "frmHGDispatch.h"
-#include "frmHullGauge.h"
 
 namespace hg::test {
 
 // A survey window of either kind with a header typed in and the worked example calculated, the
 // way the user gets a survey ready to save; and the look into the database afterwards.
-template <class Window>
-class SurveySaveTest : public SurveyWindowTest<Window> {
+template <class Kind>
+class SurveySaveTest : public SurveyWindowTest<typename Kind::Window> {
 protected:
-    static constexpr bool kLoading = std::is_same_v<Window, frmHullGauge>;
-    static QString section() { return kLoading ? QStringLiteral("Draft Survey Loading") : QStringLiteral("Draft Survey Discharging"); }
-    static QString otherSection() { return kLoading ? QStringLiteral("Draft Survey Discharging") : QStringLiteral("Draft Survey Loading"); }
+    static QString section() { return Kind::section(); }
+    static QString otherSection() { return Kind::Other::section(); }
 
     void SetUp() override
     {
-        SurveyWindowTest<Window>::SetUp();
+        SurveyWindowTest<typename Kind::Window>::SetUp();
         QSettings(AppName(), AppName()).clear();
     }
 
@@ -141,11 +138,11 @@ protected:
 
     // A stored survey of this kind with an Initial draft of the worked example, written as the
     // program writes them; returns its RecordID.
-    int storeSurvey(int recordId, const QString& voyage, bool loading = kLoading)
+    int storeSurvey(int recordId, const QString& voyage, int isLoading = Kind::kIsLoading)
     {
         this->db.exec(QStringLiteral("INSERT INTO DraftParticulars (RecordID, ShipID, VoyageID, PortID, Cargo, Constant, IsLoading) "
                                      "VALUES (?, ?, ?, ?, 'Stored cargo', 1000, ?)"),
-                      {recordId, this->shipId, voyage, this->portId, loading ? 1 : 0});
+                      {recordId, this->shipId, voyage, this->portId, isLoading});
         storeDraft(recordId * 100, recordId, 0, 200401011000LL, 12345);
         return recordId;
     }
@@ -158,7 +155,5 @@ protected:
                       {draftId, recordId, type, net, stamp});
     }
 };
-
-using SurveyKinds = ::testing::Types<frmHullGauge, frmHGDispatch>;
 
 }  // namespace hg::test

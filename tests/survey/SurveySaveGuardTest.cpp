@@ -15,8 +15,8 @@ namespace {
 
 const QString kSaved = QStringLiteral("Record/s updated successfully.");
 
-template <class Window>
-class SurveySaveGuard : public SurveySaveTest<Window> {
+template <class Kind>
+class SurveySaveGuard : public SurveySaveTest<Kind> {
 protected:
     // The survey saved as record 1, then its cargo and a reading of its Initial draft changed
     // here and calculated: the next save writes the survey row and the draft row.
@@ -144,7 +144,7 @@ TYPED_TEST(SurveySaveGuard, AChangeElsewhereToAnyStoredColumnIsNeverWrittenOver)
         {"DraftParticulars", "PortID", otherPort},
         {"DraftParticulars", "Cargo", QStringLiteral("Barley")},
         {"DraftParticulars", "Constant", 4321.5},
-        {"DraftParticulars", "IsLoading", this->kLoading ? 0 : 1},
+        {"DraftParticulars", "IsLoading", TypeParam::Other::kIsLoading},
         {"DraftDetails", "RecordID", 2},
         {"DraftDetails", "SpecificGravity", 1.02},
         {"DraftDetails", "DraftType", 1},

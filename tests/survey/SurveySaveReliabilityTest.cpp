@@ -9,8 +9,8 @@
 namespace hg::test {
 namespace {
 
-template <class Window>
-class SurveySaveReliability : public SurveySaveTest<Window> {
+template <class Kind>
+class SurveySaveReliability : public SurveySaveTest<Kind> {
 protected:
     // The survey saved, its cargo changed, and new Daily and Final drafts of the same date and
     // time calculated; the Final tab is on show.
@@ -80,7 +80,7 @@ TYPED_TEST(SurveySaveReliability, ALockedDatabaseFailsTheSaveInPlainWordsAndLose
     // Closing offers the save, which fails the same way: the window stays open.
     this->msgs.answer(vbYes);
     this->frame.closeActive();
-    EXPECT_EQ(this->msgs.last().title, this->kLoading ? QStringLiteral("HullGaugeVex-20101") : QStringLiteral("HullGaugeVex-20100"));
+    EXPECT_EQ(this->msgs.last().title, TypeParam::closeFailureTitle());
     EXPECT_EQ(this->frame.ChildCount(), 1);
 
     other.close();
@@ -90,7 +90,7 @@ TYPED_TEST(SurveySaveReliability, ALockedDatabaseFailsTheSaveInPlainWordsAndLose
     EXPECT_EQ(f->RecordID(), 1);
 }
 
-using SurveyCrashTest = SurveySaveTest<frmHullGauge>;
+using SurveyCrashTest = SurveySaveTest<LoadingSurvey>;
 
 TEST_F(SurveyCrashTest, AProcessKilledInsideASaveLeavesNothingOfItAndTheRestIntact)
 {

@@ -7,8 +7,8 @@ namespace {
 const QString kIncomplete =
     QStringLiteral("Incomplete data...!\n\nPlease enter all the details and press calculate before saving.");
 
-template <class Window>
-using SurveySave = SurveySaveTest<Window>;
+template <class Kind>
+using SurveySave = SurveySaveTest<Kind>;
 TYPED_TEST_SUITE(SurveySave, SurveyKinds);
 
 TYPED_TEST(SurveySave, FirstSaveStoresTheSurveyAsRecordOneAndRemembersIt)
@@ -17,7 +17,7 @@ TYPED_TEST(SurveySave, FirstSaveStoresTheSurveyAsRecordOneAndRemembersIt)
     this->save();
     EXPECT_EQ(this->lastPrompt(), QStringLiteral("Record/s updated successfully."));
     EXPECT_EQ(this->db.scalar(QStringLiteral("SELECT RecordID FROM DraftParticulars")).toInt(), 1);
-    EXPECT_EQ(this->db.scalar(QStringLiteral("SELECT IsLoading FROM DraftParticulars")).toBool(), this->kLoading);
+    EXPECT_EQ(this->db.scalar(QStringLiteral("SELECT IsLoading FROM DraftParticulars")).toBool(), TypeParam::kIsLoading == 1);
     EXPECT_EQ(this->db.scalar(QStringLiteral("SELECT Cargo FROM DraftParticulars")).toString(), QStringLiteral("Wheat"));
     EXPECT_EQ(this->db.scalar(QStringLiteral("SELECT count(*) FROM DraftDetails WHERE RecordID = 1 AND DraftType = 0")).toInt(), 1);
     EXPECT_EQ(this->setting(this->section()), QStringLiteral("1"));
@@ -120,11 +120,11 @@ TYPED_TEST(SurveySave, ASecondSurveyForTheSameShipVoyageAndPortIsRefused)
 // is what the refusal names, since this window's Fetch never finds it.
 TYPED_TEST(SurveySave, ASurveyOfTheOtherKindWithTheSameShipVoyageAndPortIsNamed)
 {
-    this->storeSurvey(7, QStringLiteral("v1"), !this->kLoading);
+    this->storeSurvey(7, QStringLiteral("v1"), TypeParam::Other::kIsLoading);
     this->prepare();
     this->save();
-    const QString other = this->kLoading ? QStringLiteral("discharging") : QStringLiteral("loading");
-    const QString mine = this->kLoading ? QStringLiteral("loading") : QStringLiteral("discharging");
+    const QString other = TypeParam::Other::name();
+    const QString mine = TypeParam::name();
     EXPECT_EQ(this->lastPrompt(), QStringLiteral("A %1 survey of the ship \"MV Example\", voyage \"V1\" and port \"Rotterdam\" is "
                                                  "on file, and a %2 survey cannot have the same ship, voyage and port.\n\n"
                                                  "Please check the Voyage ID.\n\nSave aborted.")
@@ -155,8 +155,7 @@ TYPED_TEST(SurveySave, ACheckFailingOnAnotherDraftSelectsItsTab)
     daily.setAftPort(QStringLiteral("7.9"));
     this->save();
     // The loading window examines the net displacement before the readings.
-    EXPECT_EQ(this->lastPrompt(), this->kLoading ? QStringLiteral("Invalid Net Displacement value.\n\nPlease check your input values.")
-                                                 : QStringLiteral("Please enter value for Aft Starboard Draft."));
+    EXPECT_EQ(this->lastPrompt(), TypeParam::incompleteDailyRefusal());
     EXPECT_EQ(this->template child<QTabBar>("sstHullGauge")->currentIndex(), 1);
     EXPECT_EQ(this->count(QStringLiteral("DraftDetails")), 1);
 }
@@ -173,8 +172,7 @@ TYPED_TEST(SurveySave, AFinalDraftNotCalculatedIsRefusedForItsMissingNetDisplace
     this->selectTab(0);
     this->msgs.clear();
     this->save();
-    EXPECT_EQ(this->lastPrompt(), this->kLoading ? QStringLiteral("Invalid Net Displacement value.\n\nPlease check your input values.")
-                                                 : QStringLiteral("Invalid value for Net Displacement..!."));
+    EXPECT_EQ(this->lastPrompt(), TypeParam::netDisplacementRefusal());
     EXPECT_EQ(this->msgs.count(), 1);
     EXPECT_EQ(this->msgs.last().title, QStringLiteral("HullGaugeVex"));
     EXPECT_EQ(this->template child<QTabBar>("sstHullGauge")->currentIndex(), 2);
@@ -184,7 +182,7 @@ TYPED_TEST(SurveySave, AFinalDraftNotCalculatedIsRefusedForItsMissingNetDisplace
 
 TYPED_TEST(SurveySave, TheTwoKindsShareOneNumberingAndKeepTheirOwnSetting)
 {
-    this->storeSurvey(4, QStringLiteral("V9"), !this->kLoading);
+    this->storeSurvey(4, QStringLiteral("V9"), TypeParam::Other::kIsLoading);
     this->prepare();
     this->save();
     EXPECT_EQ(this->form->RecordID(), 5);

@@ -21,8 +21,8 @@ const QString kNotDeleted = QStringLiteral(
     "This survey has been changed since it was shown here. Nothing was deleted.\n\n"
     "Please fetch the survey again.");
 
-template <class Window>
-class SurveyTwoPrograms : public SurveySaveTest<Window> {
+template <class Kind>
+class SurveyTwoPrograms : public SurveySaveTest<Kind> {
 protected:
     // The window's survey saved as record 1 with its Initial draft.
     void saveSurvey()
@@ -65,7 +65,7 @@ TYPED_TEST(SurveyTwoPrograms, ASaveNeverReachesTheSurveyThatTookTheNumberOfTheOn
     this->db.exec(QStringLiteral("DELETE FROM DraftParticulars WHERE RecordID = 1"));
     this->db.exec(QStringLiteral("INSERT INTO DraftParticulars (RecordID, ShipID, VoyageID, PortID, Cargo, Constant, IsLoading) "
                                  "VALUES (1, ?, 'V2', ?, 'Barley', 1000, ?)"),
-                  {this->shipId, this->portId, this->kLoading ? 1 : 0});
+                  {this->shipId, this->portId, TypeParam::kIsLoading});
     this->storeDraft(1, 1, 0, 200402021000LL, 12345);
 
     this->type(this->box("txtCargo"), QStringLiteral("Maize"));
@@ -350,7 +350,7 @@ TYPED_TEST(SurveyTwoPrograms, ANewSurveyWhosePortWasDeletedElsewhereSaysSo)
     EXPECT_TRUE(this->form->oInitDraft().ToSave());
 }
 
-using SurveyNumberTest = SurveySaveTest<frmHullGauge>;
+using SurveyNumberTest = SurveySaveTest<LoadingSurvey>;
 
 // A survey deleted by the other copy is still on show here: a new survey saved in another window
 // of this program does not take its number.
