@@ -10,6 +10,7 @@
 
 #include "DataList.h"
 #include "MsgBox.h"
+#include "TextFromStart.h"
 #include "XPCaption.h"
 
 using namespace hg;
@@ -32,6 +33,7 @@ frmDeductionMaster::frmDeductionMaster(QWidget* parent)
     setObjectName(QStringLiteral("frmDeductionMaster"));
     setWindowTitle(QStringLiteral("Deductables Master"));
     buildControls();
+    TextFromStart::watchAll(this);
     Form_Load();
 }
 

@@ -23,6 +23,7 @@
 #include "MdiFrame.h"
 #include "MsgBox.h"
 #include "SourceFailure.h"
+#include "TextFromStart.h"
 #include "UnsavedChanges.h"
 #include "WriteTransaction.h"
 #include "mdlGlobalDeclarations.h"
@@ -77,6 +78,7 @@ frmHDT::frmHDT(QWidget* parent) : QWidget(parent)
     setObjectName(QStringLiteral("frmHDT"));
     setWindowTitle(QStringLiteral("Hydrostatic Data Table"));
     buildUi();
+    TextFromStart::watchAll(this);
     Form_Load();
 }
 

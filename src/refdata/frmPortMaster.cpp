@@ -12,6 +12,7 @@
 #include "DataList.h"
 #include "EnterAsTab.h"
 #include "MsgBox.h"
+#include "TextFromStart.h"
 #include "XPCaption.h"
 
 using namespace hg;
@@ -33,6 +34,7 @@ frmPortMaster::frmPortMaster(QWidget* parent)
     setObjectName(QStringLiteral("frmPortMaster"));
     setWindowTitle(QStringLiteral("Port Master"));
     buildControls();
+    TextFromStart::watchAll(this);
     Form_Load();
 }
 

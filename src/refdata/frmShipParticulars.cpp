@@ -16,6 +16,7 @@
 #include "MdiFrame.h"
 #include "MsgBox.h"
 #include "StatusCodes.h"
+#include "TextFromStart.h"
 #include "TypingCombo.h"
 #include "mdlGlobalDeclarations.h"
 #include "mdlGlobalDefinitions.h"
@@ -53,6 +54,7 @@ QVariant numberOf(const QLineEdit* box)
 frmShipParticulars::frmShipParticulars(QWidget* parent) : QWidget(parent)
 {
     buildControls();
+    TextFromStart::watchAll(this);
     initValidation();
     for (QLineEdit* box : findChildren<QLineEdit*>()) {
         // The combos' own editors are not fields of the ship.

@@ -7,6 +7,7 @@
 #include <QVBoxLayout>
 
 #include "DataCombo.h"
+#include "LengthLimit.h"
 #include "PanelStatusBar.h"
 #include "TypingCombo.h"
 #include "XPCaption.h"
@@ -43,6 +44,8 @@ void frmShipParticulars::buildControls()
 
     cmbShipName = new TypingCombo(this);
     cmbShipName->setObjectName(QStringLiteral("cmbShipName"));
+    // As long as the flag: the reports print the name whole.
+    LengthLimit::apply(cmbShipName->lineEdit(), 50);
     cmbShipName->setMaxVisibleItems(15);
 
     dcbPortOfRegistry = new DataCombo(this);

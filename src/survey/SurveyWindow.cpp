@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "DataCombo.h"
+#include "TextFromStart.h"
 #include "DbError.h"
 #include "EnterAsTab.h"
 #include "FlexGrid.h"
@@ -58,6 +59,7 @@ qint32 SurveyWindow::largestRecordShown()
 void SurveyWindow::initialize()
 {
     buildControls();
+    TextFromStart::watchAll(this);
     connect(dcbShip, &DataCombo::changed, this, &SurveyWindow::dcbShip_Change);
     connect(dcbVoyageID, &DataCombo::changed, this, &SurveyWindow::dcbVoyageID_Change);
     connect(dcbPort, &DataCombo::changed, this, &SurveyWindow::dcbPort_Change);

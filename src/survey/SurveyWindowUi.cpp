@@ -11,10 +11,12 @@
 #include <QPushButton>
 #include <QTabBar>
 #include <QVBoxLayout>
+#include <QTextDocument>
 #include <algorithm>
 
 #include "DataCombo.h"
 #include "FlexGrid.h"
+#include "LengthLimit.h"
 #include "SurveyFrames.h"
 #include "SurveyWindow.h"
 #include "XPCaption.h"
@@ -37,6 +39,20 @@ QLineEdit* makeBox(QWidget* parent, const char* name, int maxLength = 32767, boo
 }
 
 QLineEdit* makeLocked(QWidget* parent, const char* name) { return makeBox(parent, name, 32767, true); }
+
+// The longest texts of a survey, so that each prints whole on the one-page report.
+constexpr int kVoyageLength = 50;
+constexpr int kCargoLength = 100;
+constexpr int kCommentsLength = 255;
+
+// Keeps its place in the layout while hidden: what stands beside or below it does not move
+// when another tab, or another figure, hides or shows it.
+void keepPlace(QWidget* w)
+{
+    QSizePolicy policy = w->sizePolicy();
+    policy.setRetainSizeWhenHidden(true);
+    w->setSizePolicy(policy);
+}
 
 QLabel* makeLabel(QWidget* parent, const QString& text)
 {
@@ -175,7 +191,9 @@ QWidget* SurveyWindow::buildDraftFrame()
     dcbVoyageID->setObjectName(QStringLiteral("dcbVoyageID"));
     dcbPort = new DataCombo(fmeHullGauge);
     dcbPort->setObjectName(QStringLiteral("dcbPort"));
+    LengthLimit::apply(dcbVoyageID->lineEdit(), kVoyageLength);
     txtCargo = makeBox(fmeHullGauge, "txtCargo");
+    LengthLimit::apply(txtCargo, kCargoLength);
     mbxDate = makeBox(fmeHullGauge, "mbxDate");
     mbxDate->setInputMask(QStringLiteral("99-99-9999"));
     mbxTime = makeBox(fmeHullGauge, "mbxTime");
@@ -254,6 +272,9 @@ QWidget* SurveyWindow::buildDraftFrame()
     fitToWidest(txtDeflection, QStringLiteral("00000.00000"));
     lblHogSag = new QLabel(QStringLiteral("Sag"), fmeHullGauge);
     lblHogSag->setObjectName(QStringLiteral("lblHogSag"));
+    lblHogSag->setMinimumWidth(std::max(lblHogSag->fontMetrics().horizontalAdvance(QStringLiteral("Sag")),
+                                        lblHogSag->fontMetrics().horizontalAdvance(QStringLiteral("Hog"))));
+    keepPlace(lblHogSag);
     trims->addWidget(makeLabel(fmeHullGauge, QStringLiteral("Apparent Trim")), 0, 0);
     trims->addWidget(txtApparentTrim, 0, 1);
     trims->addWidget(makeLabel(fmeHullGauge, QStringLiteral("True Trim")), 0, 2);
@@ -352,44 +373,54 @@ QWidget* SurveyWindow::buildDraftFrame()
     middle->addWidget(listBox);
     // The comments below the list correction keep the window low enough for a laptop screen.
     middle->addWidget(makeLabel(fmeHullGauge, QStringLiteral("Comments / Remarks")));
-    txtComments = new QPlainTextEdit(fmeHullGauge);
-    txtComments->setObjectName(QStringLiteral("txtComments"));
-    txtComments->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    txtComments->setTabChangesFocus(true);
-    txtComments->setFixedHeight(2 * fontMetrics().height() + 12);
+    auto* comments = new LimitedTextEdit(kCommentsLength, fmeHullGauge);
+    comments->setObjectName(QStringLiteral("txtComments"));
+    comments->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    comments->setTabChangesFocus(true);
+    comments->showWholeLines(2);
+    txtComments = comments;
     middle->addWidget(txtComments);
     middle->addStretch(1);
     columns->addLayout(middle, 6);
 
-    // Right: the results, the kind's frames and the buttons.
+    // Right: the results, the tabs' own figures and the buttons.
     auto* right = new QVBoxLayout;
-    fgrdResult = makeGrid(fmeHullGauge, "fgrdResult", 5, 2, 0, 1);
-    fitRows(fgrdResult, 5);
-    fitColumns(fgrdResult, {QStringLiteral("Initial Net Displacement"), QStringLiteral("-00000000.000000")}, {});
-    right->addWidget(fgrdResult);
     fgrdFinalResult = makeGrid(fmeHullGauge, "fgrdFinalResult", 12, 2, 0, 1);
     fitRows(fgrdFinalResult, 12);
     fitColumns(fgrdFinalResult, {QStringLiteral("Initial Net Displacement"), QStringLiteral("-00000000.000000")}, {});
     right->addWidget(fgrdFinalResult);
 
+    // What differs by tab, in one place as large as the largest tab needs, so that nothing else
+    // moves when the tab changes: the interpolated results over the Initial or Final tab's frame,
+    // or the Daily tab's frame.
+    auto* byTab = new QGridLayout;
+    fgrdResult = makeGrid(fmeHullGauge, "fgrdResult", 5, 2, 0, 1);
+    fitRows(fgrdResult, 5);
+    fitColumns(fgrdResult, {QStringLiteral("Initial Net Displacement"), QStringLiteral("-00000000.000000")}, {});
+    byTab->addWidget(fgrdResult, 0, 0, Qt::AlignTop);
     fmeInitial = buildInitialFrame(fmeHullGauge);
-    right->addWidget(fmeInitial);
+    byTab->addWidget(fmeInitial, 1, 0, Qt::AlignTop);
     QGridLayout* dailyGrid = nullptr;
     fmeDailyDraftResult = makeFigureFrame(fmeHullGauge, "fmeDailyDraftResult", &dailyGrid);
     cmbDailyDateTime = new QComboBox(fmeDailyDraftResult);
     cmbDailyDateTime->setObjectName(QStringLiteral("cmbDailyDateTime"));
     dailyGrid->addWidget(cmbDailyDateTime, 0, 0, 1, 2);
     buildDailyFrame(fmeDailyDraftResult, dailyGrid);
-    right->addWidget(fmeDailyDraftResult);
+    byTab->addWidget(fmeDailyDraftResult, 0, 0, 2, 1, Qt::AlignTop);
     // The Final tab's frame lies outside the tabs; it is shown in the same place.
     fmeFinal = buildFinalFrame(this);
-    right->addWidget(fmeFinal);
+    byTab->addWidget(fmeFinal, 1, 0, Qt::AlignTop);
+    for (QWidget* w : {static_cast<QWidget*>(fgrdResult), fmeInitial, static_cast<QWidget*>(fmeDailyDraftResult), fmeFinal})
+        keepPlace(w);
+    right->addLayout(byTab);
     right->addStretch(1);
 
     auto* buttons = new QHBoxLayout;
     cmdCalculate = makeButton(fmeHullGauge, "cmdCalculate", QStringLiteral("&Calculate"));
     cmdNewDailyDraft = makeButton(fmeHullGauge, "cmdNewDailyDraft", QStringLiteral("&New"));
     cmdGetDrafts = makeButton(fmeHullGauge, "cmdGetDrafts", QStringLiteral("&Fetch"));
+    keepPlace(cmdNewDailyDraft);
+    keepPlace(cmdGetDrafts);
     buttons->addStretch(1);
     buttons->addWidget(cmdCalculate);
     buttons->addWidget(cmdNewDailyDraft);

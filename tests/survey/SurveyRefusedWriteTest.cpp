@@ -17,18 +17,20 @@ const QString kReadOnly = kRefusals[0].words;
 template <class Kind>
 class SurveyRefusedWrite : public SurveySaveTest<Kind> {
 protected:
-    // A text longer than a page of the file: saving it must grow the file.
+    // A text longer than a page of the file: saving it must grow the file. No surveyor can type
+    // one; a file written before the boxes had their limits may hold it, and it is kept whole.
     static QString longText() { return QStringLiteral("Wheat in bulk, ").repeated(280); }
 
     void impose(Refusal refusal)
     {
         if (refusal == Refusal::DiskFull) {
-            // The header's cargo where it can be typed, else the draft's remarks.
-            if (this->box("txtCargo")->isEnabled()) {
-                this->type(this->box("txtCargo"), longText());
+            // The header's cargo where it can be changed, else the draft's remarks.
+            if (QLineEdit* cargo = this->box("txtCargo"); cargo->isEnabled()) {
+                cargo->setFocus(Qt::MouseFocusReason);
+                cargo->setText(longText());
                 this->tab();
             } else {
-                this->type(this->template child<QPlainTextEdit>("txtComments"), longText());
+                this->template child<QPlainTextEdit>("txtComments")->setPlainText(longText());
             }
             // No free page left inside the file either.
             this->db.exec(QStringLiteral("VACUUM"));

@@ -1,7 +1,12 @@
 #include "DataCombo.h"
 
+#include <QAbstractItemView>
 #include <QLineEdit>
+#include <QScreen>
+#include <QScrollBar>
 #include <QStandardItemModel>
+#include <QStyle>
+#include <algorithm>
 
 #include "Recordset.h"
 
@@ -106,6 +111,22 @@ void DataCombo::setText(const QString& text)
     const int row = rowOfText(text);
     if (row >= 0 && itemText(row) == text) setCurrentIndex(row);
     setEditText(text);
+}
+
+void DataCombo::showPopup()
+{
+    // Measured when the list opens, not when it is filled: lists of thousands fill at once.
+    QAbstractItemView* list = view();
+    const QFontMetrics metrics(list->font());
+    int widest = 0;
+    for (int i = 0; i < count(); ++i) widest = std::max(widest, metrics.horizontalAdvance(itemText(i)));
+    // An entry's text margins, the list's frame and its scroll bar.
+    const int margins = 2 * (list->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, list) + 1) + 2 * 4;
+    const int needed = widest + margins + 2 * list->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, list) +
+                       list->verticalScrollBar()->sizeHint().width();
+    const int room = screen() ? screen()->availableGeometry().width() : needed;
+    list->setMinimumWidth(std::min(needed, room));
+    QComboBox::showPopup();
 }
 
 }  // namespace hg

@@ -30,6 +30,9 @@ public:
     QString text() const { return currentText(); }
     void setText(const QString& text);
 
+    // The list opens as wide as its longest entry, within the screen.
+    void showPopup() override;
+
 signals:
     void changed();
 

@@ -1,5 +1,9 @@
 #include "DataList.h"
 
+#include <QScrollBar>
+#include <QStyleOptionViewItem>
+#include <algorithm>
+
 #include "Recordset.h"
 
 namespace hg {
@@ -29,6 +33,17 @@ void DataList::refill()
         m_source->setBookmark(mark);
     else
         m_source->moveFirst();
+    fitLongestEntry();
+}
+
+void DataList::fitLongestEntry()
+{
+    // As wide as its longest entry, so that no line is cut and no scroll bar runs across.
+    int widest = 0;
+    QStyleOptionViewItem option;
+    initViewItemOption(&option);
+    for (int i = 0; i < count(); ++i) widest = std::max(widest, itemDelegate()->sizeHint(option, indexFromItem(item(i))).width());
+    setMinimumWidth(widest + 2 * frameWidth() + verticalScrollBar()->sizeHint().width() + 2 * spacing());
 }
 
 QVariant DataList::boundValue() const

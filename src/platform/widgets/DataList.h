@@ -25,6 +25,8 @@ public:
     void setBoundValue(const QVariant& v);
 
 private:
+    void fitLongestEntry();
+
     Recordset* m_source = nullptr;
     QString m_listField;
     QString m_boundColumn;
