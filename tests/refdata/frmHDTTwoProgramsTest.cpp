@@ -1,6 +1,11 @@
 // Two copies of the program on one file: the hydrostatic table window replaces or deletes a
 // ship's table only while the stored rows are those it showed. Another copy's change is not
 // written over, and the user is told so; after showing the ship again the same save goes through.
+#include <QSemaphore>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <thread>
+
 #include "frmHDTFixture.h"
 
 namespace hg::test {
@@ -86,6 +91,47 @@ TEST_F(HdtWindowTest, ATableChangedByAnotherCopyIsNotWrittenOverAndSavesAfterSho
             delete sub;
         }
     }
+}
+
+// The other copy deletes the ship while the save waits for the file: the save, which checks the
+// ship only once the file is its own, names the ship gone instead of a refused relation.
+TEST_F(HdtWindowTest, AShipDeletedWhileTheSaveWaitsForTheFileIsNamed)
+{
+    const int ship = db.addWorkedExampleShip(QStringLiteral("MV Empty"));
+    db.exec(QStringLiteral("DELETE FROM HydrostaticDataTable WHERE ShipID = ?"), {ship});
+    open();
+    ASSERT_EQ(window->currentShipID(), ship);
+    typeRow(kNewRow);
+
+    QSemaphore holding, done;
+    std::thread other([&] {
+        {
+            QSqlDatabase c = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("deleting_copy"));
+            c.setDatabaseName(db.path());
+            c.open();
+            QSqlQuery q(c);
+            q.exec(QStringLiteral("PRAGMA foreign_keys = ON"));
+            q.exec(QStringLiteral("BEGIN IMMEDIATE"));
+            q.exec(QStringLiteral("DELETE FROM Ship"));
+            holding.release();
+            // Committed while the save waits for the write lock.
+            std::this_thread::sleep_for(std::chrono::milliseconds(300));
+            q.exec(QStringLiteral("COMMIT"));
+            q.finish();
+            c.close();
+        }
+        QSqlDatabase::removeDatabase(QStringLiteral("deleting_copy"));
+        done.release();
+    });
+    holding.acquire();
+    msgs.clear();
+    EXPECT_EQ(window->RSave(), 0);
+    done.acquire();
+    other.join();
+    ASSERT_EQ(msgs.count(), 1);
+    EXPECT_EQ(msgs.last().prompt, "The ship \"MV Empty\" no longer exists in the database, so its Hydrostatic data cannot be "
+                                  "saved.\n\nIt has been removed from the ship list.");
+    EXPECT_EQ(db.scalar(QStringLiteral("SELECT count(*) FROM HydrostaticDataTable")).toInt(), 0);
 }
 
 }  // namespace
