@@ -12,6 +12,16 @@
 
 namespace hg::test {
 
+// Captions of the first nine rows of fgrdFinalResult, alike in both kinds.
+inline const QStringList kResultCaptions = {"Displacement@TMD",      "First Trim Correction", "Second Trim Correction",
+                                            "Total Trim Correction", "List Correction",       "Displacement@even keel",
+                                            "Density Correction",    "True Displacement",     "Total Deductibles"};
+
+// The figures of the worked example in fgrdFinalResult's column 1, without list correction.
+inline const QStringList kWorkedExampleResults = {"20665.56174", "13.9067",     "4.4342",      "18.341",
+                                                  "0",           "20683.9027",  "-201.79417",  "20482.10853",
+                                                  "700",         "19782.10853", "5000",        "14782.10853"};
+
 // The survey window as a surveyor uses it to calculate and read a draft: choosing the ship,
 // typing the density, readings and deductions, pressing Calculate, and reading grids and boxes.
 template <class Window>

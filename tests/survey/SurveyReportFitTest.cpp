@@ -5,27 +5,15 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
-#include "DischargingReportKind.h"
-#include "LoadingReportKind.h"
 #include "QtPrinters.h"
 #include "ReportChecks.h"
 #include "ReportFlow.h"
 #include "ReportLabelFit.h"
+#include "SurveyKinds.h"
 #include "SurveyReportFixture.h"
-#include "drptHGDispatch.h"
-#include "drptHullGauge.h"
 
 namespace hg::test {
 namespace {
-
-struct LoadPort {
-    using Report = drptHullGauge;
-    using Kind = LoadingReportKind;
-};
-struct DischargePort {
-    using Report = drptHGDispatch;
-    using Kind = DischargingReportKind;
-};
 
 const QString kCargo = QStringLiteral("Iron ore fines in bulk, Carajas");
 const QString kVoyage = QStringLiteral("2004/117-LD-SALDANHA");
@@ -81,11 +69,10 @@ protected:
         w->rsPort.requery();
     }
 
-    typename Kind::Kind kind;
+    typename Kind::ReportKind kind;
     QTemporaryDir dir;
 };
-using Kinds = ::testing::Types<LoadPort, DischargePort>;
-TYPED_TEST_SUITE(SurveyReportFit, Kinds);
+TYPED_TEST_SUITE(SurveyReportFit, SurveyKinds);
 
 TYPED_TEST(SurveyReportFit, LongTextsAndTheLargestShipFiguresPrintWhole)
 {

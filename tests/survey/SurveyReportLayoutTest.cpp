@@ -4,8 +4,7 @@
 
 #include "QtPrinters.h"
 #include "Report.h"
-#include "drptHGDispatch.h"
-#include "drptHullGauge.h"
+#include "SurveyKinds.h"
 
 namespace hg::test {
 namespace {
@@ -17,20 +16,12 @@ const ReportLabel& labelOf(const ReportLayout& l, const char* name)
     return *label;
 }
 
-struct LoadPort {
-    using Report = drptHullGauge;
-};
-struct DischargePort {
-    using Report = drptHGDispatch;
-};
-
 template <class Kind>
 class SurveyReportLayoutTest : public ::testing::Test {
 protected:
     const ReportLayout l = Kind::Report::layout();
 };
-using Kinds = ::testing::Types<LoadPort, DischargePort>;
-TYPED_TEST_SUITE(SurveyReportLayoutTest, Kinds);
+TYPED_TEST_SUITE(SurveyReportLayoutTest, SurveyKinds);
 
 TYPED_TEST(SurveyReportLayoutTest, FiveSectionsWithAllLabelsInTheReportHeader)
 {

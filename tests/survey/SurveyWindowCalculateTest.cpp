@@ -3,13 +3,13 @@
 #include <QImage>
 
 #include "SurveyDisplayFixture.h"
-#include "SurveyDisplayKinds.h"
+#include "SurveyKinds.h"
 
 namespace hg::test {
 namespace {
 
-template <class Window>
-class CalculateTest : public SurveyDisplayTest<Window> {
+template <class Kind>
+class CalculateTest : public SurveyDisplayTest<typename Kind::Window> {
 protected:
     // Every locked figure box of the window is empty and the result grids hold only captions.
     void expectNothingShown()
@@ -49,7 +49,7 @@ protected:
     }
 };
 
-TYPED_TEST_SUITE(CalculateTest, DisplayKinds);
+TYPED_TEST_SUITE(CalculateTest, SurveyKinds);
 
 TYPED_TEST(CalculateTest, TheWorkedExampleShowsEveryFigureToItsRounding)
 {
@@ -77,7 +77,7 @@ TYPED_TEST(CalculateTest, TheWorkedExampleShowsEveryFigureToItsRounding)
     EXPECT_EQ(this->row("fgrdIpResult", 1), QStringList({"Result", "20665.56174", "24.221", "0.768", "313.86", "300.645"}));
     EXPECT_EQ(this->column("fgrdResult", 0), QStringList({"TPC", "LCF", "MCTC+50", "MCTC-50", "dMCTC"}));
     EXPECT_EQ(this->column("fgrdResult", 1), QStringList({"24.221", "0.768", "313.86", "300.645", "13.215"}));
-    EXPECT_EQ(this->column("fgrdFinalResult", 0), kResultCaptions + Kind<TypeParam>::initialCaptions);
+    EXPECT_EQ(this->column("fgrdFinalResult", 0), kResultCaptions + TypeParam::initialCaptions());
     EXPECT_EQ(this->column("fgrdFinalResult", 1), kWorkedExampleResults);
     for (int r : {0, 9, 11}) EXPECT_TRUE(this->cellBold("fgrdFinalResult", r, 0)) << r;
     EXPECT_FALSE(this->cellBold("fgrdFinalResult", 10, 0));
@@ -138,7 +138,7 @@ TYPED_TEST(CalculateTest, ADraftShownWithoutANetDisplacementIsNoticedByTheDischa
     this->pressCalculate();
     EXPECT_EQ(this->text("txtTrueMeanDraft"), QStringLiteral("0"));
     EXPECT_EQ(this->cell("fgrdFinalResult", 9, 1), QString());
-    EXPECT_EQ(this->prompts(), Kind<TypeParam>::emptyNetNotices);
+    EXPECT_EQ(this->prompts(), TypeParam::emptyNetNotices());
 }
 
 TYPED_TEST(CalculateTest, ATrueMeanDraftBeyondTheTableEmptiesEveryResult)

@@ -1,16 +1,16 @@
 // How either kind of survey window shows a draft: zero against blank, the hull deflection, a draft
 // not yet calculated and the deductible quantities of a stored draft.
 #include "SurveyDisplayFixture.h"
-#include "SurveyDisplayKinds.h"
+#include "SurveyKinds.h"
 #include "clsDraft.h"
 
 namespace hg::test {
 namespace {
 
-template <class Window>
-class DisplayTest : public SurveyDisplayTest<Window> {};
+template <class Kind>
+class DisplayTest : public SurveyDisplayTest<typename Kind::Window> {};
 
-TYPED_TEST_SUITE(DisplayTest, DisplayKinds);
+TYPED_TEST_SUITE(DisplayTest, SurveyKinds);
 
 TYPED_TEST(DisplayTest, AComputedZeroShowsZeroAndAFigureNotComputedStaysEmpty)
 {
@@ -82,8 +82,8 @@ TYPED_TEST(DisplayTest, ADraftNotYetCalculatedShowsOnlyItsInputsAndTheCaptions)
     for (const char* box : {"txtDensity", "txtFwdPort", "txtAftStbd", "txtFwdMean", "txtApparentTrim", "txtTrueTrim",
                             "txtTrueMeanDraft", "txtMidshipTrueDraft", "txtIpFactor", "txtMCTCMinus50IpFactor"})
         EXPECT_EQ(this->text(box), QString()) << box;
-    EXPECT_EQ(this->column("fgrdFinalResult", 0), kResultCaptions + Kind<TypeParam>::finalLayout);
-    EXPECT_EQ(this->cellBold("fgrdFinalResult", 11, 0), Kind<TypeParam>::finalTotalBold);
+    EXPECT_EQ(this->column("fgrdFinalResult", 0), kResultCaptions + TypeParam::finalLayout());
+    EXPECT_EQ(this->cellBold("fgrdFinalResult", 11, 0), TypeParam::kFinalTotalBold);
     EXPECT_TRUE(this->cellBold("fgrdFinalResult", 9, 0));
     for (const char* grid : {"fgrdFinalResult", "fgrdResult", "fgrdIpResult", "fgrdDeduction"})
         EXPECT_EQ(this->column(grid, 1).join(QString()), QString()) << grid;
@@ -93,7 +93,7 @@ TYPED_TEST(DisplayTest, ADraftNotYetCalculatedShowsOnlyItsInputsAndTheCaptions)
     // Calculated, the Final tab compares with the initial draft.
     this->typeDraft(this->level("8"));
     this->pressCalculate();
-    EXPECT_EQ(this->column("fgrdFinalResult", 0).mid(9), Kind<TypeParam>::finalCaptions);
+    EXPECT_EQ(this->column("fgrdFinalResult", 0).mid(9), TypeParam::finalCaptions());
     EXPECT_EQ(this->cell("fgrdFinalResult", 9, 1), QStringLiteral("21210"));
     EXPECT_EQ(this->cell("fgrdFinalResult", 10, 1), QStringLiteral("19782.10853"));
 }
@@ -106,7 +106,7 @@ TYPED_TEST(DisplayTest, AStoredDraftShowsItsQuantitiesAndItsZeros)
         QString fuel;
         QString others;
     } cases[] = {
-        {{500}, QStringLiteral("500"), Kind<TypeParam>::unlistedQuantity},
+        {{500}, QStringLiteral("500"), TypeParam::unlistedQuantity()},
         {{}, QStringLiteral("0"), QStringLiteral("0")},
     };
     this->open();

@@ -7,15 +7,14 @@
 #include "FlexGrid.h"
 #include "Settings.h"
 #include "mdlGlobalDeclarations.h"
+#include "SurveyKinds.h"
 #include "SurveyWindowFixture.h"
-#include "frmHGDispatch.h"
-#include "frmHullGauge.h"
 
 namespace hg::test {
 namespace {
 
-template <class Window>
-class SurveyState : public SurveyWindowTest<Window> {
+template <class Kind>
+class SurveyState : public SurveyWindowTest<typename Kind::Window> {
 protected:
     QTabBar* tabs() { return this->template child<QTabBar>("sstHullGauge"); }
     DataCombo* ship() { return this->template child<DataCombo>("dcbShip"); }
@@ -24,15 +23,10 @@ protected:
         ship()->setFocus(Qt::MouseFocusReason);
         ship()->setText(name);
     }
-    static QString section()
-    {
-        return std::is_same_v<Window, frmHullGauge> ? QStringLiteral("Draft Survey Loading")
-                                                     : QStringLiteral("Draft Survey Discharging");
-    }
+    static QString section() { return Kind::section(); }
 };
 
-using Kinds = ::testing::Types<frmHullGauge, frmHGDispatch>;
-TYPED_TEST_SUITE(SurveyState, Kinds);
+TYPED_TEST_SUITE(SurveyState, SurveyKinds);
 
 TYPED_TEST(SurveyState, OpensOnAnEmptySurveyWithOnlyTheInitialTab)
 {

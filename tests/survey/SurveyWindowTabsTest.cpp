@@ -1,13 +1,12 @@
 // The tab switch of both survey windows: what each tab offers and what is kept on the way.
 #include "SurveyDisplayFixture.h"
-#include "frmHGDispatch.h"
-#include "frmHullGauge.h"
+#include "SurveyKinds.h"
 
 namespace hg::test {
 namespace {
 
-template <class Window>
-class SurveyTabs : public SurveyDisplayTest<Window> {
+template <class Kind>
+class SurveyTabs : public SurveyDisplayTest<typename Kind::Window> {
 protected:
     // The worked example calculated on the Initial tab and saved as a new survey.
     void openSurveyOnFile(const QString& voyage = QStringLiteral("V1"))
@@ -32,14 +31,9 @@ protected:
     }
     bool enabled(const char* name) { return this->template child<QWidget>(name)->isEnabled(); }
     bool visible(const char* name) { return this->template child<QWidget>(name)->isVisible(); }
-    // The kind's own frames of the Initial and of the Final tab.
-    static constexpr bool kLoading = std::is_same_v<Window, frmHullGauge>;
-    static constexpr const char* kInitialFrame = kLoading ? "fmeInitNetDisp" : "fmeAssumedConstant";
-    static constexpr const char* kFinalFrame = kLoading ? "fmeFinalNetDisp" : "fmeConstant";
 };
 
-using Kinds = ::testing::Types<frmHullGauge, frmHGDispatch>;
-TYPED_TEST_SUITE(SurveyTabs, Kinds);
+TYPED_TEST_SUITE(SurveyTabs, SurveyKinds);
 
 TYPED_TEST(SurveyTabs, TheDailyTabStartsANewDailyDraftAndTheFinalTabOffersNoDeleteBeforeItsDraft)
 {
@@ -99,9 +93,9 @@ TYPED_TEST(SurveyTabs, NewFromTheDailyOrFinalTabShowsTheInitialTabsControls)
         EXPECT_TRUE(this->visible("chkInitListCorrection"));
         EXPECT_FALSE(this->visible("chkDailyListCorrection"));
         EXPECT_FALSE(this->visible("chkFinalListCorrection"));
-        EXPECT_TRUE(this->visible(this->kInitialFrame));
+        EXPECT_TRUE(this->visible(TypeParam::kInitialFrame));
         EXPECT_FALSE(this->visible("fmeDailyDraftResult"));
-        EXPECT_FALSE(this->visible(this->kFinalFrame));
+        EXPECT_FALSE(this->visible(TypeParam::kFinalFrame));
         EXPECT_TRUE(this->visible("fgrdResult"));
         this->form->close();
         QApplication::processEvents();
