@@ -308,6 +308,8 @@ TEST_F(MainWindowFixture, ThePortListHoldsItsLongestNameWithoutAScrollBar)
         EXPECT_FALSE(list->horizontalScrollBar()->isVisible());
         EXPECT_GE(list->viewport()->width(), list->fontMetrics().horizontalAdvance(kPort) + 4);
         EXPECT_TRUE(frame->mdiArea()->viewport()->rect().contains(ports->parentWidget()->geometry()));
+        if (const QString dir = qEnvironmentVariable("HG_SCREENSHOT_DIR"); !dir.isEmpty())
+            frame->grab().save(QDir(dir).filePath(QStringLiteral("frmPortMaster-%1.png").arg(screen.width())));
         ports->parentWidget()->close();
         settle();
     }
