@@ -25,7 +25,7 @@ template <class Kind>
 class BenchWindow : public Kind {
 public:
     using hg::SurveyWindow::InitDateDataCombo;
-    using hg::SurveyWindow::surveyRowAsRead;
+    bool surveyRowAsRead() const { return this->m_onFile.surveyRowAsRead(this->RecordID()); }
     int dateCount() const { return this->dcbDate->count(); }
     static constexpr bool kLoading = std::is_same_v<Kind, hg::frmHullGauge>;
 };

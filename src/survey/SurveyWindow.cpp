@@ -58,6 +58,7 @@ qint32 SurveyWindow::largestRecordShown()
 
 void SurveyWindow::initialize()
 {
+    m_onFile.setLoading(isLoading());
     buildControls();
     TextFromStart::watchAll(this);
     connect(dcbShip, &DataCombo::changed, this, &SurveyWindow::dcbShip_Change);
@@ -387,7 +388,7 @@ void SurveyWindow::cmdGetDrafts_Click()
         if (!offerSaveBeforeFetch()) return;
         const qint32 status = fetchDraft(m_oDailyDraft, date, time);
         if (status == status::kDone) {
-            m_dailyDraftsKnown.insert(m_oDailyDraft.DraftID());
+            m_onFile.knowDailyDraft(m_oDailyDraft.DraftID());
             LoadDraft(kDaily);
             cmdNewDailyDraft->setEnabled(true);
             InitDateTimedatacombo();

@@ -13,6 +13,7 @@
 #include "Recordset.h"
 #include "ReportSource.h"
 #include "SurveyFigures.h"
+#include "SurveyOnFile.h"
 #include "clsDraft.h"
 #include "clsShip.h"
 
@@ -288,23 +289,17 @@ protected:
     qint32 GetNewRecordID();
     // The largest RecordID that a survey window of this program shows as stored; 0 for none.
     static qint32 largestRecordShown();
-    // The survey's row is on file as this window last read or wrote it (rsDraftParticulars).
-    // Throws DbError when the file cannot be read.
-    bool surveyRowAsRead() const;
     // The survey has been changed or deleted since it was read here: which of them, what was not
     // done and what to do.
     QString changedElsewhereText(const QString& notDone) const;
     // The survey row refused as a second survey of its ship, voyage and port: which kind of
     // survey holds them.
     QString duplicateSurveyText() const;
-    void writeSurveyHeader();
+    // The header on show as a save writes it.
+    SurveyOnFile::Header shownHeader() const;
     // A save refused for a ship, port or deduction item no longer on file: what is gone and what
     // to do; empty when all are on file.
     QString goneReferenceText();
-    // The survey row on file holds another constant than the window would write.
-    bool storedConstantDiffers() const;
-    // The survey's row of this kind, as it is on file now.
-    Recordset readSurveyRow() const;
     // The draft shows results of readings other than its own: Calculate was not pressed since.
     bool ResultsOutOfDate(clsDraft& draft) const;
     // The messages of a save status other than 1; kDuplicateSurvey is told apart when `explains10064`, and
@@ -337,19 +332,7 @@ protected:
     // The draft of the survey on show as it is on file (clsDraft::GetDraft's status).
     qint32 fetchDraft(clsDraft& draft, const QString& date = QString(), const QString& time = QString());
     // The survey row of the file shown in the header (saved or fetched), also without its drafts.
-    bool holdsSurveyRow() const;
-    // A stored draft was read under the survey on show.
-    bool underThisSurvey(const clsDraft& draft) const;
-    // A fetch that read the survey's row but not all of its drafts holds no row as read.
-    void forgetSurveyRow();
-    // The DraftIDs of the daily drafts on file of the survey on show (throws DbError).
-    QSet<qint32> dailyDraftsOnFile() const;
-    // Reads which daily drafts the survey on show has; false when the file refused the read.
-    bool readDailyDraftsKnown();
-    // The survey on file has no daily draft this window did not read or save (throws DbError).
-    bool onlyKnownDailyDrafts() const;
-    // Deletes a survey row whose Initial draft was never stored; 1 or 10000.
-    qint32 deleteSurveyWithoutInitialDraft();
+    bool holdsSurveyRow() const { return m_onFile.holdsSurveyRow(m_HasParticulars != 0, m_RecordID); }
     // Deletes a stored draft (the whole survey for the Initial draft) in one transaction, when the
     // survey and the draft are on file as read; resets the draft once it is committed.
     // 1 done; 10001 the draft was never stored (only reset); 0x80040E38 changed elsewhere (nothing
@@ -446,10 +429,9 @@ protected:
     Recordset rsDailyDate;
     Recordset rsDailyTime;
     Recordset rsDraftDateTime;
-    Recordset rsDraftParticulars;
-    // The DraftIDs of the daily drafts of the survey on show as this window read or saved them:
-    // deleting the survey takes no daily draft another program added since.
-    QSet<qint32> m_dailyDraftsKnown;
+    // The survey's row as read, the daily drafts known and the rules of writing over them.
+    SurveyOnFile m_onFile;
+    Recordset& rsDraftParticulars = m_onFile.row();
     OptDecimal m_Constant;
     OptDecimal m_ShownNetDisplacement;
     qint32 m_RecordID = -1;

@@ -18,10 +18,6 @@
 
 namespace hg {
 
-namespace {
-const QString kDailyDraftIds = QStringLiteral("SELECT DraftID FROM DraftDetails WHERE RecordID = ? AND DraftType = 2");
-}  // namespace
-
 void SurveyWindow::NewDraft()
 {
     m_oInitDraft.NewDraft();
@@ -33,7 +29,7 @@ void SurveyWindow::NewDraft()
     m_Constant = Decimal(0);
     m_HasParticulars = 0;
     m_IsDirty = false;
-    m_dailyDraftsKnown.clear();
+    m_onFile.forgetDailyDrafts();
 }
 
 void SurveyWindow::GetDraft(const QString& sql, const QVariantList& params, bool blnDispMsg)
@@ -42,8 +38,7 @@ void SurveyWindow::GetDraft(const QString& sql, const QVariantList& params, bool
         // Read before the survey on show gives up its row: a refused read leaves it saveable.
         Recordset found;
         found.open(sql, gcnDatabase, params);
-        if (rsDraftParticulars.isOpen()) rsDraftParticulars.close();
-        rsDraftParticulars = std::move(found);
+        m_onFile.replaceRow(std::move(found));
         if (rsDraftParticulars.recordCount() > 0) {
             rsDraftParticulars.moveFirst();
             showFetchedSurvey();
@@ -83,7 +78,7 @@ void SurveyWindow::showFetchedSurvey()
     // Final drafts later): its other drafts are fetched all the same.
     const qint32 initial = fetchDraft(m_oInitDraft);
     if (initial != status::kDone && initial != status::kNoStoredDraft) {
-        forgetSurveyRow();
+        m_onFile.forgetSurveyRow();
         MsgBox(QStringLiteral("An internal error has occured."), vbOKOnly, title());
         return;
     }
@@ -93,9 +88,9 @@ void SurveyWindow::showFetchedSurvey()
         whole = status == status::kDone || status == status::kNoStoredDraft;
         if (!whole) break;
     }
-    if (!whole || !readDailyDraftsKnown()) {
+    if (!whole || !m_onFile.readDailyDraftsKnown(m_RecordID)) {
         if (resetsDraftsWhenLaterFetchFails()) NewDraft();
-        forgetSurveyRow();
+        m_onFile.forgetSurveyRow();
         return;
     }
     sendMask(QStringLiteral("111111111"));
@@ -149,7 +144,7 @@ bool SurveyWindow::offerSaveBeforeFetch()
     storeCurrentTab();
     if (!anyDraftMarked()) return true;
     const Recordset& row = rsDraftParticulars;
-    const bool onFile = m_HasParticulars != 0 && row.isOpen() && row.recordCount() > 0 && !row.eof() && !row.bof();
+    const bool onFile = m_HasParticulars != 0 && m_onFile.hasCurrentRow();
     const QVariant typedShip = dcbShip->boundValue();
     const QString typedShipText = dcbShip->text();
     const QString typedVoyage = dcbVoyageID->text();
@@ -181,56 +176,6 @@ bool SurveyWindow::offerSaveBeforeFetch()
     return offer != SaveOffer::Stopped;
 }
 
-void SurveyWindow::forgetSurveyRow()
-{
-    // The header on show is of one survey, the drafts partly of another: no save or delete may
-    // go on as if this survey had been read, until a fetch goes through.
-    rsDraftParticulars.close();
-}
-
-QSet<qint32> SurveyWindow::dailyDraftsOnFile() const
-{
-    QSet<qint32> ids;
-    Recordset daily;
-    daily.open(kDailyDraftIds, gcnDatabase, {m_RecordID});
-    for (; !daily.eof(); daily.moveNext()) ids.insert(daily.value(0).toInt());
-    return ids;
-}
-
-bool SurveyWindow::readDailyDraftsKnown()
-{
-    try {
-        m_dailyDraftsKnown = dailyDraftsOnFile();
-    } catch (const std::exception&) {
-        m_dailyDraftsKnown.clear();
-        return false;
-    }
-    return true;
-}
-
-bool SurveyWindow::onlyKnownDailyDrafts() const { return m_dailyDraftsKnown.contains(dailyDraftsOnFile()); }
-
-bool SurveyWindow::holdsSurveyRow() const
-{
-    if (m_HasParticulars != 0) return true;
-    // Fetched, but its drafts were not: the header row is on show all the same.
-    const Recordset& row = rsDraftParticulars;
-    return m_RecordID > 0 && row.isOpen() && row.recordCount() > 0 && !row.eof() && !row.bof() &&
-           row.value(QStringLiteral("RecordID")).toInt() == m_RecordID;
-}
-
-qint32 SurveyWindow::deleteSurveyWithoutInitialDraft()
-{
-    try {
-        gcnDatabase.execute(QStringLiteral("DELETE FROM DraftParticulars WHERE RecordID = ? AND IsLoading = ?"),
-                            {m_RecordID, isLoading() ? 1 : 0});
-    } catch (const std::exception& e) {
-        m_saveFailureCause = plainCause(e);
-        return status::kDeleteFailed;
-    }
-    return status::kDone;
-}
-
 qint32 SurveyWindow::deleteAsRead(clsDraft& draft)
 {
     m_saveFailureCause.clear();
@@ -243,20 +188,12 @@ qint32 SurveyWindow::deleteAsRead(clsDraft& draft)
     qint32 status = status::kDone;
     try {
         WriteTransaction write(gcnDatabase);
-        // Under the write lock: only the survey and drafts this window read are deleted, and a
-        // stored draft only under the survey row it read. The Initial draft takes the whole
-        // survey, so an Initial or Final draft this window never read must not be on file.
-        bool asRead = surveyOnFile && surveyRowAsRead();
-        for (clsDraft* shown : {&m_oInitDraft, &m_oDailyDraft, &m_oFinalDraft}) {
-            const bool deleted = shown == &draft || draft.DraftType() == kInitial;
-            if (asRead && deleted) asRead = underThisSurvey(*shown) && shown->StillOnFile(m_RecordID);
-        }
-        if (asRead && draft.DraftType() == kInitial) asRead = onlyKnownDailyDrafts();
-        if (!asRead)
+        // Under the write lock: only the survey and drafts this window read are deleted.
+        if (!m_onFile.deletableAsRead(m_RecordID, surveyOnFile, draft, {&m_oInitDraft, &m_oDailyDraft, &m_oFinalDraft}))
             status = status::kChangedElsewhere;
         // A survey on file without a stored Initial draft goes too, as the question says.
         else if (draft.DraftType() == kInitial && draft.DraftMode() != 1)
-            status = deleteSurveyWithoutInitialDraft();
+            m_onFile.deleteSurveyWithoutInitialDraft(m_RecordID);
         if (status == status::kDone) {
             status = draft.DeleteStoredRow();
             if (status == status::kDeleteFailed) m_saveFailureCause = draft.lastFailureCause();
@@ -268,7 +205,7 @@ qint32 SurveyWindow::deleteAsRead(clsDraft& draft)
     }
     // Reset only once the delete is on file: a refused one leaves the draft on show as it was.
     if (status != status::kDone) return status;
-    m_dailyDraftsKnown.remove(draft.DraftID());
+    m_onFile.forgetDailyDraft(draft.DraftID());
     draft.NewDraft();
     return status;
 }

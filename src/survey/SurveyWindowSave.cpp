@@ -3,7 +3,7 @@
 #include <QPushButton>
 #include <QScopedValueRollback>
 #include <QTabBar>
-#include <algorithm>
+#include <optional>
 
 #include "ChangedElsewhere.h"
 #include "Connection.h"
@@ -13,10 +13,8 @@
 #include "FlexGrid.h"
 #include "LeaveValidation.h"
 #include "MsgBox.h"
-#include "RowAsRead.h"
 #include "Settings.h"
 #include "StatusCodes.h"
-#include "SourceFailure.h"
 #include "SurveyWindow.h"
 #include "WriteTransaction.h"
 #include "mdlGlobalDeclarations.h"
@@ -149,49 +147,9 @@ bool SurveyWindow::ValidDraft()
     return true;
 }
 
-void SurveyWindow::writeSurveyHeader()
+SurveyOnFile::Header SurveyWindow::shownHeader() const
 {
-    const QVariant ship = dcbShip->boundValue();
-    const QVariant port = dcbPort->boundValue();
-    const QVariantList values{ship.isValid() ? QVariant(ship.toInt()) : QVariant(), dcbVoyageID->text(),
-                              port.isValid() ? QVariant(port.toInt()) : QVariant(), txtCargo->text()};
-    if (m_HasParticulars != 0) {
-        m_RecordID = rsDraftParticulars.value(QStringLiteral("RecordID")).toInt();
-        const int changed =
-            gcnDatabase.execute(QStringLiteral("UPDATE DraftParticulars SET ShipID = ?, VoyageID = ?, PortID = ?, Cargo = ?, "
-                                               "Constant = ? WHERE RecordID = ?"),
-                                QVariantList(values) << constantToStore(false) << m_RecordID);
-        // A row that is not there is not saved.
-        if (changed != 1) throw std::runtime_error("survey row not on file");
-    } else {
-        const qint32 id = GetNewRecordID();
-        // No number could be drawn (already reported): a survey 0 must not be written.
-        if (id == 0) throw std::runtime_error("no new RecordID");
-        m_RecordID = id;
-        gcnDatabase.execute(QStringLiteral("INSERT INTO DraftParticulars (RecordID, ShipID, VoyageID, PortID, Cargo, "
-                                           "Constant, IsLoading) VALUES (?, ?, ?, ?, ?, ?, ?)"),
-                            QVariantList{m_RecordID} << values << constantToStore(true) << (isLoading() ? 1 : 0));
-    }
-}
-
-bool SurveyWindow::surveyRowAsRead() const
-{
-    const Recordset& row = rsDraftParticulars;
-    if (!row.isOpen() || row.eof() || row.bof()) return false;
-    if (row.value(QStringLiteral("RecordID")).toInt() != m_RecordID) return false;
-    QStringList columns{QStringLiteral("RecordID"), QStringLiteral("IsLoading")};
-    QVariantList values{m_RecordID, isLoading() ? 1 : 0};
-    for (const char* column : {"ShipID", "VoyageID", "PortID", "Cargo", "Constant"}) {
-        columns << QString::fromLatin1(column);
-        values << row.value(columns.last());
-    }
-    return RowAsRead(columns, values).isOnFile(gcnDatabase, QStringLiteral("DraftParticulars"));
-}
-
-bool SurveyWindow::underThisSurvey(const clsDraft& draft) const
-{
-    // A fetch that stopped halfway leaves drafts of the survey shown before.
-    return draft.DraftMode() == 0 || draft.RecordID() == m_RecordID;
+    return {dcbShip->boundValue(), dcbVoyageID->text(), dcbPort->boundValue(), txtCargo->text()};
 }
 
 QString SurveyWindow::changedElsewhereText(const QString& notDone) const
@@ -199,14 +157,7 @@ QString SurveyWindow::changedElsewhereText(const QString& notDone) const
     bool deleted = false;
     try {
         // Gone, or another survey under its number: this survey is no longer on file.
-        const Recordset& row = rsDraftParticulars;
-        deleted = row.isOpen() && !row.eof() && !row.bof() &&
-                  gcnDatabase
-                          .scalar(QStringLiteral("SELECT count(*) FROM DraftParticulars WHERE RecordID = ? AND IsLoading = ? AND "
-                                                 "ShipID IS ? AND VoyageID IS ? AND PortID IS ?"),
-                                  {m_RecordID, isLoading() ? 1 : 0, row.value(QStringLiteral("ShipID")),
-                                   row.value(QStringLiteral("VoyageID")), row.value(QStringLiteral("PortID"))})
-                          .toInt() == 0;
+        deleted = m_onFile.deletedSinceRead(m_RecordID);
     } catch (const DbError&) {
         // Not known to be gone: it has changed.
     }
@@ -219,13 +170,11 @@ QString SurveyWindow::duplicateSurveyText() const
 {
     const QString sameKind = QStringLiteral("You already have a draft with specified Ship, VoyageID, and Port.");
     try {
-        // One index spans both kinds: the survey in the way may be of the other kind, which this
-        // window's Fetch never finds.
-        const QVariant loading = gcnDatabase.scalar(
-            QStringLiteral("SELECT IsLoading FROM DraftParticulars WHERE ShipID = ? AND VoyageID = ? AND PortID = ?"),
-            {dcbShip->boundValue(), dcbVoyageID->text(), dcbPort->boundValue()});
-        if (loading.isNull() || (loading.toInt() != 0) == isLoading()) return sameKind;
-        const bool otherIsLoading = loading.toInt() != 0;
+        // The survey in the way may be of the other kind, which this window's Fetch never finds.
+        const SurveyOnFile::Header header = shownHeader();
+        const std::optional<bool> loading = SurveyOnFile::loadingOfSurveyWith(header.shipId, header.voyageId, header.portId);
+        if (!loading || *loading == isLoading()) return sameKind;
+        const bool otherIsLoading = *loading;
         return QStringLiteral("A %1 survey of the ship \"%2\", voyage \"%3\" and port \"%4\" is on file, and a %5 survey "
                               "cannot have the same ship, voyage and port.\n\nPlease check the Voyage ID.")
             .arg(otherIsLoading ? QStringLiteral("loading") : QStringLiteral("discharging"), dcbShip->text(), dcbVoyageID->text(),
@@ -278,23 +227,6 @@ QString SurveyWindow::goneReferenceText()
     }
 }
 
-bool SurveyWindow::storedConstantDiffers() const
-{
-    const Recordset& row = rsDraftParticulars;
-    if (!constantFollowsInitialDraft() || m_HasParticulars == 0 || !row.isOpen() || row.eof() || row.bof()) return false;
-    const QVariant stored = row.value(QStringLiteral("Constant"));
-    const QVariant written = toDbValue(constantToStore(false));
-    return stored.isNull() != written.isNull() || (!stored.isNull() && stored.toDouble() != written.toDouble());
-}
-
-Recordset SurveyWindow::readSurveyRow() const
-{
-    Recordset row;
-    row.open(QStringLiteral("SELECT * FROM DraftParticulars WHERE RecordID = ? AND IsLoading = ?"), gcnDatabase,
-             {m_RecordID, isLoading() ? 1 : 0});
-    return row;
-}
-
 qint32 SurveyWindow::SaveDraft()
 {
     clsDraft* const drafts[] = {&m_oInitDraft, &m_oDailyDraft, &m_oFinalDraft};
@@ -310,21 +242,23 @@ qint32 SurveyWindow::SaveDraft()
         for (int i = 0; i < 3; ++i) marked[i] = drafts[i]->ToSave();
         if (!m_IsDirty && !marked[0] && !marked[1] && !marked[2]) return status::kNothingToSave;
         // What is written goes to the survey this window read, or nowhere.
-        if (m_HasParticulars != 0 && !surveyRowAsRead()) return status::kChangedElsewhere;
+        if (m_HasParticulars != 0 && !m_onFile.surveyRowAsRead(m_RecordID)) return status::kChangedElsewhere;
         // The survey's constant follows the Initial draft it was worked out from.
-        if (m_IsDirty || (marked[0] && storedConstantDiffers())) {
+        if (m_IsDirty || (marked[0] && constantFollowsInitialDraft() && m_HasParticulars != 0 &&
+                          m_onFile.storedConstantDiffers(constantToStore(false)))) {
             headerWritten = true;
-            writeSurveyHeader();
+            const bool onFile = m_HasParticulars != 0;
+            m_RecordID = m_onFile.writeSurveyHeader(onFile, shownHeader(), constantToStore(!onFile), largestRecordShown());
         }
         for (clsDraft* draft : drafts) {
-            if (draft->ToSave() && !underThisSurvey(*draft)) return status::kChangedElsewhere;
+            if (draft->ToSave() && !SurveyOnFile::underSurvey(*draft, m_RecordID)) return status::kChangedElsewhere;
             const qint32 status = draft->SaveDraft(m_RecordID);
             if (status == status::kDone) continue;
             // A refused date and time or a changed survey has its own message; any other refusal is told why.
             m_saveFailureCause = draft->lastFailureCause();
             return status;
         }
-        if (headerWritten) rowWritten = readSurveyRow();
+        if (headerWritten) rowWritten = m_onFile.readSurveyRow(m_RecordID);
         return status::kDone;
     };
     qint32 status = status::kDone;
@@ -352,14 +286,11 @@ qint32 SurveyWindow::SaveDraft()
         return status;
     }
     // Only a committed save turns the drafts and the survey into stored ones.
-    if (headerWritten) {
-        rsDraftParticulars.close();
-        rsDraftParticulars = std::move(rowWritten);
-    }
+    if (headerWritten) m_onFile.replaceRow(std::move(rowWritten));
     for (int i = 0; i < 3; ++i) {
         if (!marked[i]) continue;
         drafts[i]->SaveCommitted();
-        if (drafts[i]->DraftType() == kDaily) m_dailyDraftsKnown.insert(drafts[i]->DraftID());
+        if (drafts[i]->DraftType() == kDaily) m_onFile.knowDailyDraft(drafts[i]->DraftID());
         if (drafts[i]->DraftMode() == 0) {
             drafts[i]->setDraftMode(1);
             drafts[i]->setHasRecord(true);
@@ -374,20 +305,7 @@ qint32 SurveyWindow::SaveDraft()
     return status::kDone;
 }
 
-qint32 SurveyWindow::GetNewRecordID()
-{
-    try {
-        Recordset rs;
-        rs.open(QStringLiteral("SELECT MAX(RecordID) AS MaxRecordID FROM DraftParticulars"), gcnDatabase);
-        const QVariant v = rs.eof() ? QVariant() : rs.value(0);
-        // Another program may have deleted a survey that a window here still shows: its number
-        // is not given to a new one.
-        return std::max(v.isNull() ? 1 : v.toInt() + 1, largestRecordShown() + 1);
-    } catch (const std::exception& e) {
-        ShowSourceFailure(e, QStringLiteral("clsDraft::GetNewRecordID"));
-        return 0;
-    }
-}
+qint32 SurveyWindow::GetNewRecordID() { return SurveyOnFile::GetNewRecordID(largestRecordShown()); }
 
 QString SurveyWindow::failureText(const QString& failure) const
 {
