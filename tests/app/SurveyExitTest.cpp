@@ -4,6 +4,7 @@
 #include <QTest>
 #include <functional>
 
+#include "../survey/SurveyKinds.h"
 #include "AppTestSupport.h"
 #include "DataCombo.h"
 #include "MsgBox.h"
@@ -82,10 +83,10 @@ TEST_F(SurveyExit, AShipWithoutATableInTheFocusedListKeepsNoWindowOrTheProgramOp
         {"Ctrl+F4", [&] { QTest::keyClick(QApplication::focusWidget(), Qt::Key_F4, Qt::ControlModifier); }},
         {"its own close button", [&] { frame->mdiArea()->activeSubWindow()->close(); }},
     };
-    for (const char* kind : {"mnuHullGauge(5)", "mnuHullGauge(10)"}) {
+    for (const SurveyKindValue& kind : kSurveyKindValues) {
         for (const auto& way : ways) {
-            SCOPED_TRACE(std::string(kind) + " " + way.name);
-            QWidget* survey = openWithBareShip(kind);
+            SCOPED_TRACE(kind.name.toStdString() + " " + way.name);
+            QWidget* survey = openWithBareShip(kind.menuCommand);
             messages.answer(vbYes);
             way.close();
             settle();

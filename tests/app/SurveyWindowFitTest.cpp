@@ -12,6 +12,7 @@
 #include <QTabBar>
 #include <QTableView>
 
+#include "../survey/SurveyKinds.h"
 #include "AppTestSupport.h"
 
 namespace hg::test {
@@ -62,11 +63,11 @@ bool showsWhole(QLineEdit* box)
            box->cursorPositionAt(QPoint(box->width() - 2, middle)) == box->text().size();
 }
 
-class SurveyWindowFit : public MainWindowFixture, public ::testing::WithParamInterface<const char*> {
+class SurveyWindowFit : public MainWindowFixture, public ::testing::WithParamInterface<SurveyKindValue> {
 protected:
     QWidget* openSurvey()
     {
-        frame->findChild<QAction*>(QLatin1String(GetParam()))->trigger();
+        frame->findChild<QAction*>(QLatin1String(GetParam().menuCommand))->trigger();
         settle();
         QWidget* survey = active();
         auto* tabs = survey->findChild<QTabBar*>(QStringLiteral("sstHullGauge"));
@@ -161,7 +162,7 @@ TEST_P(SurveyWindowFit, PictureOfTheDailyTabWithEightDigitFigures)
     EXPECT_TRUE(picture.save(QDir(dir).filePath(survey->objectName() + QStringLiteral("-Daily-1366x768.png"))));
 }
 
-INSTANTIATE_TEST_SUITE_P(BothKinds, SurveyWindowFit, ::testing::Values("mnuHullGauge(5)", "mnuHullGauge(10)"));
+INSTANTIATE_TEST_SUITE_P(BothKinds, SurveyWindowFit, ::testing::ValuesIn(kSurveyKindValues), SurveyKindValue::testName);
 
 }  // namespace
 }  // namespace hg::test

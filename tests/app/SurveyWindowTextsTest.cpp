@@ -22,6 +22,7 @@
 #include <QTest>
 #include <QTextBlock>
 
+#include "../survey/SurveyKinds.h"
 #include "AppTestSupport.h"
 #include "Settings.h"
 #include "UserTyping.h"
@@ -39,13 +40,7 @@ const QSize kScreens[] = {{1366, 768}, {1920, 1080}};
 // The box shows the first character of its text at its left edge.
 bool showsStart(QLineEdit* box) { return box->cursorPositionAt(QPoint(2, box->height() / 2)) == 0; }
 
-struct Kind {
-    const char* menu;
-    const char* section;
-    int isLoading;
-};
-
-class SurveyWindowTexts : public MainWindowFixture, public ::testing::WithParamInterface<Kind> {
+class SurveyWindowTexts : public MainWindowFixture, public ::testing::WithParamInterface<SurveyKindValue> {
 protected:
     // A survey on file with the longest voyage, port and cargo, reopened as the window opens.
     QWidget* openLongSurvey(const QSize& screen)
@@ -56,12 +51,12 @@ protected:
         db.exec(QStringLiteral("INSERT INTO DraftParticulars (RecordID, ShipID, VoyageID, PortID, Cargo, Constant, IsLoading) "
                                "VALUES (7, 1, ?, ?, ?, 0, ?)"),
                 {kVoyage, port, kCargo, GetParam().isLoading});
-        SaveSetting(AppName(), QLatin1String(GetParam().section), QStringLiteral("RecordID"), QStringLiteral("7"));
+        SaveSetting(AppName(), GetParam().section, QStringLiteral("RecordID"), QStringLiteral("7"));
         return openSurvey();
     }
     QWidget* openSurvey()
     {
-        item(QLatin1String(GetParam().menu))->trigger();
+        item(QLatin1String(GetParam().menuCommand))->trigger();
         settle();
         QWidget* survey = active();
         // As a survey on file has them.
@@ -166,10 +161,8 @@ TEST_P(SurveyWindowTexts, NothingOutsideTheTabsOwnFramesMoves)
         settle();
         QWidget* survey = openSurvey();
         const QList<QWidget*> own = {survey->findChild<QWidget*>(QStringLiteral("fmeDailyDraftResult")),
-                                     survey->findChild<QWidget*>(GetParam().isLoading ? QStringLiteral("fmeInitNetDisp")
-                                                                                      : QStringLiteral("fmeAssumedConstant")),
-                                     survey->findChild<QWidget*>(GetParam().isLoading ? QStringLiteral("fmeFinalNetDisp")
-                                                                                      : QStringLiteral("fmeConstant"))};
+                                     survey->findChild<QWidget*>(QLatin1String(GetParam().initialFrame)),
+                                     survey->findChild<QWidget*>(QLatin1String(GetParam().finalFrame))};
         // Every control the window names, where it stands in the window.
         const auto places = [&] {
             QMap<QWidget*, QRect> at;
@@ -285,10 +278,7 @@ TEST_P(SurveyWindowTexts, EachTextTakesAsMuchAsTheReportPrintsWhole)
     close(survey);
 }
 
-INSTANTIATE_TEST_SUITE_P(BothKinds, SurveyWindowTexts,
-                         ::testing::Values(Kind{"mnuHullGauge(5)", "Draft Survey Loading", 1},
-                                           Kind{"mnuHullGauge(10)", "Draft Survey Discharging", 0}),
-                         [](const auto& info) { return std::string(info.param.isLoading ? "Loading" : "Discharging"); });
+INSTANTIATE_TEST_SUITE_P(BothKinds, SurveyWindowTexts, ::testing::ValuesIn(kSurveyKindValues), SurveyKindValue::testName);
 
 // The port window's list holds the longest name the window accepts, 50 characters, without a
 // scroll bar across it, and the window stays in view.

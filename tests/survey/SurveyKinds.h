@@ -3,6 +3,8 @@
 #include <QLocale>
 #include <QString>
 #include <QStringList>
+#include <ostream>
+#include <string>
 
 #include "DataCombo.h"
 #include "DischargingReportKind.h"
@@ -32,6 +34,8 @@ struct LoadingSurvey {
     static constexpr int kIsLoading = 1;
     // The kind as the messages name it.
     static QString name() { return QStringLiteral("loading"); }
+    // The main window's command opening its window.
+    static constexpr const char* kMenuCommand = "mnuHullGauge(5)";
     // The settings section remembering the survey on show.
     static QString section() { return QStringLiteral("Draft Survey Loading"); }
     static QString closeFailureTitle() { return QStringLiteral("HullGaugeVex-20101"); }
@@ -82,6 +86,7 @@ struct DischargingSurvey {
 
     static constexpr int kIsLoading = 0;
     static QString name() { return QStringLiteral("discharging"); }
+    static constexpr const char* kMenuCommand = "mnuHullGauge(10)";
     static QString section() { return QStringLiteral("Draft Survey Discharging"); }
     static QString closeFailureTitle() { return QStringLiteral("HullGaugeVex-20100"); }
     static QString reportTitle() { return QStringLiteral("DISCHARGE PORT DRAFT SURVEY REPORT"); }
@@ -113,6 +118,29 @@ struct DischargingSurvey {
 
 // Every suite run over both kinds runs over this list.
 using SurveyKinds = ::testing::Types<LoadingSurvey, DischargingSurvey>;
+
+// A kind as a value, for the suites of the main window that take their kind as a parameter.
+struct SurveyKindValue {
+    template <class Kind>
+    static SurveyKindValue of()
+    {
+        return {Kind::name(), Kind::kMenuCommand, Kind::section(), Kind::kIsLoading, Kind::kInitialFrame, Kind::kFinalFrame};
+    }
+    // "Loading" or "Discharging", for the test's name.
+    static std::string testName(const ::testing::TestParamInfo<SurveyKindValue>& info)
+    {
+        return (info.param.name.left(1).toUpper() + info.param.name.mid(1)).toStdString();
+    }
+    friend void PrintTo(const SurveyKindValue& kind, std::ostream* os) { *os << kind.name.toStdString(); }
+
+    QString name;
+    const char* menuCommand;
+    QString section;
+    int isLoading;
+    const char* initialFrame;
+    const char* finalFrame;
+};
+inline const SurveyKindValue kSurveyKindValues[] = {SurveyKindValue::of<LoadingSurvey>(), SurveyKindValue::of<DischargingSurvey>()};
 
 // The survey window of one kind, with a ship chosen.
 template <class Kind>
