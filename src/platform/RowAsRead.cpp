@@ -44,4 +44,27 @@ bool RowAsRead::isOnFile(Connection& connection, const QString& table) const
     return connection.scalar(QStringLiteral("SELECT count(*) FROM \"%1\" WHERE %2").arg(quoted, condition()), m_values).toInt() == 1;
 }
 
+bool RowAsRead::isCurrentRowOf(const Recordset& rs) const
+{
+    if (!rs.isOpen() || rs.eof() || rs.bof()) return false;
+    for (int c = 0; c < m_columns.size(); ++c) {
+        const QVariant& read = m_values.at(c);
+        const QVariant stored = rs.value(m_columns.at(c));
+        if (read.isNull() || stored.isNull() ? !(read.isNull() && stored.isNull()) : read != stored) return false;
+    }
+    return true;
+}
+
+bool RowAsRead::rowsOnFile(Connection& connection, const QString& sql, const QVariantList& params, Recordset& read)
+{
+    Recordset stored;
+    stored.open(sql, connection, params);
+    const int rows = read.isOpen() ? read.recordCount() : 0;
+    if (stored.recordCount() != rows) return false;
+    if (rows == 0) return true;
+    for (read.moveFirst(), stored.moveFirst(); !stored.eof(); read.moveNext(), stored.moveNext())
+        if (!currentRowOf(stored).isCurrentRowOf(read)) return false;
+    return true;
+}
+
 }  // namespace hg

@@ -26,6 +26,12 @@ public:
     const QVariantList& values() const { return m_values; }
     // The row is in `table` exactly as read (throws DbError when the file cannot be read).
     bool isOnFile(Connection& connection, const QString& table) const;
+    // The current row of `rs` holds every column with its value as read: texts compared exactly,
+    // a null only matching a null.
+    bool isCurrentRowOf(const Recordset& rs) const;
+    // The rows `sql` selects now are those of `read`: as many, in the same order, each as read
+    // (throws DbError when the file cannot be read). Moves `read` through its rows.
+    static bool rowsOnFile(Connection& connection, const QString& sql, const QVariantList& params, Recordset& read);
 
 private:
     QStringList m_columns;

@@ -22,6 +22,7 @@
 #include "LoadFailure.h"
 #include "MdiFrame.h"
 #include "MsgBox.h"
+#include "RowAsRead.h"
 #include "SourceFailure.h"
 #include "TextFromStart.h"
 #include "UnsavedChanges.h"
@@ -45,13 +46,6 @@ QString changedElsewhere(const QString& notDone)
     return ChangedElsewhere::words(QStringLiteral("the Hydrostatic data of this ship"), false, notDone,
                                    QStringLiteral("To see it as it is stored, pick another ship and then this one again, or "
                                                   "open the window again."));
-}
-
-// The same stored value: a null only matches a null.
-bool sameStored(const QVariant& a, const QVariant& b)
-{
-    if (a.isNull() || b.isNull()) return a.isNull() && b.isNull();
-    return a == b;
 }
 
 QString storedText(const QVariant& v)
@@ -421,18 +415,7 @@ int frmHDT::RSave(bool blnDispMsg)
     return 1;
 }
 
-bool frmHDT::tableAsRead()
-{
-    Recordset stored;
-    stored.open(kTableSql, gcnDatabase, {CurrentShipID});
-    const int rows = rsHDT.isOpen() ? rsHDT.recordCount() : 0;
-    if (stored.recordCount() != rows) return false;
-    if (rows == 0) return true;
-    for (rsHDT.moveFirst(), stored.moveFirst(); !stored.eof(); rsHDT.moveNext(), stored.moveNext())
-        for (int c = 0; c < stored.fieldCount(); ++c)
-            if (!sameStored(stored.value(c), rsHDT.value(c))) return false;
-    return true;
-}
+bool frmHDT::tableAsRead() { return RowAsRead::rowsOnFile(gcnDatabase, kTableSql, {CurrentShipID}, rsHDT); }
 
 bool frmHDT::shipGone()
 {
