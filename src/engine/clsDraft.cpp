@@ -3,6 +3,7 @@
 #include <QDate>
 #include <QTime>
 
+#include "StatusCodes.h"
 #include "mdlGlobalDefinitions.h"
 
 namespace hg {
@@ -72,6 +73,14 @@ void clsDraft::setShipID(qint32 vNewShipID)
 {
     m_ShipID = vNewShipID;
     m_objShip.SetShip(vNewShipID);  // it reports its own failure
+}
+
+bool clsDraft::loadShip(qint32 vNewShipID, bool read)
+{
+    m_ShipID = vNewShipID;
+    if (read) return m_objShip.LoadShip(vNewShipID) == status::kDone;
+    m_objShip.Clear();
+    return false;
 }
 
 void clsDraft::clearResults()

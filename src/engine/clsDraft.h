@@ -94,6 +94,9 @@ public:
     void setDraftMode(qint16 vNewDraftMode) { m_DraftMode = vNewDraftMode; }
     // Stores the id and loads that ship into the draft's own clsShip.
     void setShipID(qint32 vNewShipID);
+    // setShipID without the ship's failure message; false when the ship could not be read.
+    // With `read` false the id is kept and the ship is not read (none is loaded).
+    bool loadShip(qint32 vNewShipID, bool read = true);
     qint32 ShipID() const { return m_ShipID; }
 
     OptDecimal IpFactorTPCP() const { return m_IpFactorTPCP; }

@@ -10,14 +10,22 @@ namespace hg {
 
 qint32 clsShip::SetShip(qint32 ShipID)
 {
+    if (LoadShip(ShipID) == status::kDone) return status::kDone;
+    MsgBox(QStringLiteral("An internal error has occured."
+                          "Please contact us with the error code on the titlebar of this dialog box."),
+           vbCritical + vbOKOnly, QStringLiteral("HullGaugeVex-%1").arg(status::kShipReadMessage));
+    return status::kShipFailed;
+}
+
+qint32 clsShip::LoadShip(qint32 ShipID)
+{
     m_rsShip.close();
+    m_lastFailureCause.clear();
     try {
         m_rsShip.open(QStringLiteral("SELECT * FROM Ship WHERE ShipID = ?"), gcnDatabase, {ShipID});
-    } catch (const std::exception&) {
+    } catch (const std::exception& e) {
         m_rsShip.close();
-        MsgBox(QStringLiteral("An internal error has occured."
-                              "Please contact us with the error code on the titlebar of this dialog box."),
-               vbCritical + vbOKOnly, QStringLiteral("HullGaugeVex-%1").arg(status::kShipReadMessage));
+        m_lastFailureCause = plainCause(e);
         return status::kShipFailed;
     }
     return status::kDone;

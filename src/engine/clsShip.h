@@ -17,6 +17,12 @@ public:
 
     // 1 done (also for an id that matches no row), 0 when the query failed (after a message).
     qint32 SetShip(qint32 ShipID);
+    // SetShip without its message; why it failed, in plain words, in lastFailureCause().
+    qint32 LoadShip(qint32 ShipID);
+    // No row loaded, without reading the file.
+    void Clear() { m_rsShip.close(); }
+    // Empty after a load that worked, or when the cause is not known.
+    QString lastFailureCause() const { return m_lastFailureCause; }
     // LBP + FwdX - AftX of the current row; 0 when there is none.
     Decimal GetDistBetDraftMarks() const;
 
@@ -49,6 +55,7 @@ private:
     const Recordset& row() const;  // throws when no row is loaded
 
     Recordset m_rsShip;
+    QString m_lastFailureCause;
 };
 
 }  // namespace hg

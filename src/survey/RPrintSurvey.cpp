@@ -19,6 +19,7 @@ void RPrintSurvey(ReportSource& source, const SurveyReportKind& kind, bool blnSh
         if (tab == QLatin1String("Initial")) source.UpdateDraftFromForm(0);
         else if (tab == QLatin1String("Daily")) source.UpdateDraftFromForm(2);
         else if (tab == QLatin1String("Final")) source.UpdateDraftFromForm(1);
+        if (!source.figuresAsOnFile()) return;
 
         const SurveyReportValues values = source.reportValues();
         if (!kind.hasDraftToPrint(values.oInitDraft, values.oDailyDraft, values.oFinalDraft)) {

@@ -20,6 +20,9 @@ public:
     // Copies the inputs of that tab into its draft (0 initial, 1 final, 2 daily).
     virtual void UpdateDraftFromForm(qint16 DraftType) = 0;
     virtual SurveyReportValues reportValues() = 0;
+    // The figures to print are those of the drafts and ship on file; false when not (the
+    // window has said why).
+    virtual bool figuresAsOnFile() { return true; }
 };
 
 }  // namespace hg

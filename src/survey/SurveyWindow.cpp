@@ -312,26 +312,64 @@ void SurveyWindow::dcbShip_Change()
 {
     const QString id = dcbShip->boundText();
     if (m_IsFilling || id.isEmpty()) return;
-    if (loadShip(id.toInt())) m_IsDirty = true;
-    else MsgBox(QStringLiteral("Unable to retrieve ship particulars."), vbOKOnly, title());
+    pickShip(id.toInt());
+}
+
+bool SurveyWindow::pickShip(qint32 shipId)
+{
+    if (loadShip(shipId)) {
+        m_IsDirty = true;
+        return true;
+    }
+    shipUnreadNotice();
+    return false;
+}
+
+void SurveyWindow::shipUnreadNotice() const
+{
+    // One notice, with the cause (a busy file) where it is known.
+    const QString cause = m_objShip.lastFailureCause();
+    MsgBox(QStringLiteral("Unable to retrieve ship particulars.") + (cause.isEmpty() ? QString() : QLatin1Char('\n') + cause),
+           vbOKOnly, title());
 }
 
 bool SurveyWindow::loadShip(qint32 shipId)
 {
-    m_oInitDraft.setShipID(shipId);
-    m_oDailyDraft.setShipID(shipId);
-    m_oFinalDraft.setShipID(shipId);
+    bool loaded = m_objShip.LoadShip(shipId) == status::kDone;
+    // Each draft keeps the ship's id all the same, as a failed pick leaves it; a file that
+    // refused the read is not asked three times more.
+    for (clsDraft* draft : {&m_oInitDraft, &m_oDailyDraft, &m_oFinalDraft}) loaded = draft->loadShip(shipId, loaded) && loaded;
     try {
         if (rsShip.isOpen()) rsShip.find(QStringLiteral("ShipID"), FindOp::Equal, shipId, FindStart::First);
     } catch (const std::exception&) {
         // The list row only positions the ship's particulars for the display.
     }
-    return m_objShip.SetShip(shipId) == status::kDone;
+    // Not read (a busy file): read again at the next pick, Fetch or Calculate.
+    m_shipToLoad = loaded ? 0 : shipId;
+    return loaded;
+}
+
+bool SurveyWindow::reloadShipFor(clsDraft& draft)
+{
+    const QString id = dcbShip->boundText();
+    if (id.isEmpty()) return true;
+    // A ship not read at its pick is read whole; otherwise the window's and this draft's copy,
+    // so that particulars corrected since count from this calculation on.
+    if (m_shipToLoad == id.toInt()) {
+        if (loadShip(m_shipToLoad)) return true;
+    } else if (m_objShip.LoadShip(id.toInt()) == status::kDone && draft.loadShip(id.toInt())) {
+        return true;
+    }
+    m_shipToLoad = id.toInt();
+    shipUnreadNotice();
+    return false;
 }
 
 void SurveyWindow::dcbShip_Validate(bool& cancel)
 {
     if (dcbShip->text().isEmpty()) return;
+    // A pick the file refused a moment ago (busy) is read now.
+    if (m_shipToLoad != 0 && dcbShip->boundText() == QString::number(m_shipToLoad)) pickShip(m_shipToLoad);
     clsHydrostaticData hdt;
     const qint32 status = hdt.InitHDT(dcbShip->boundText().toInt());
     if (status == status::kNoHydrostaticRows) {

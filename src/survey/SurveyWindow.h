@@ -181,8 +181,17 @@ protected:
     bool ValidParticulars();
     void dcbShip_Change();
     // Loads the ship as it is on file into the window and its three drafts; false when it
-    // could not be read.
+    // could not be read (nothing said).
     bool loadShip(qint32 shipId);
+    // The ship handler: loads the ship and marks the header changed, or says why it could not.
+    bool pickShip(qint32 shipId);
+    void shipUnreadNotice() const;
+    // Reads the ship of the header again into the window and `draft` before it is calculated;
+    // false (after the notice) when it could not be read.
+    bool reloadShipFor(clsDraft& draft);
+    // Reads the Initial and Final drafts' figures again on the ship and table on file; false
+    // (after saying why) when they were not those on show, or the drafts changed on file.
+    bool figuresAsOnFile() override;
     void dcbShip_Validate(bool& cancel);
     void dcbVoyageID_Change();
     void dcbPort_Change();
@@ -452,6 +461,7 @@ protected:
         bool& m_flag;
         bool m_was;
     };
+    qint32 m_shipToLoad = 0;  // a ship picked that could not be read, else 0
     bool m_unloaded = false;
     bool m_centered = false;
     int m_currentTab = 0;            // the tab shown, to tell the tab left on a switch

@@ -40,6 +40,10 @@ bool SurveyWindow::Calculate()
     const qint16 type = currentDraftType();
     if (type < 0) return false;
     UpdateDraftFromForm(type);
+    if (!reloadShipFor(draftOfType(type))) {
+        ClearReadOnly();
+        return false;
+    }
     if (draftOfType(type).Calculate(0) == status::kCalculationFailed) {
         ClearReadOnly();
         return false;

@@ -64,8 +64,16 @@ void SurveyWindow::GetDraft(const QString& sql, const QVariantList& params, bool
 void SurveyWindow::showFetchedSurvey()
 {
     const Recordset& row = rsDraftParticulars;
-    // Not filling: the ship's handler gives the drafts the ship their calculation needs.
-    dcbShip->setBoundValue(row.value(QStringLiteral("ShipID")));
+    {
+        const Filling filling(*this);
+        dcbShip->setBoundValue(row.value(QStringLiteral("ShipID")));
+    }
+    // The ship's handler, also for the ship already on show: the drafts are worked out on the
+    // ship as it is on file now.
+    if (!pickShip(row.value(QStringLiteral("ShipID")).toInt())) {
+        forgetSurveyRow();
+        return;
+    }
     dcbVoyageID->setText(row.text(QStringLiteral("VoyageID")));
     dcbPort->setBoundValue(row.value(QStringLiteral("PortID")));
     txtCargo->setText(row.text(QStringLiteral("Cargo")));

@@ -240,12 +240,15 @@ qint32 SurveyWindow::SaveDraft()
     // The writes under the write lock; anything but done leaves them to be rolled back.
     const auto writeUnderLock = [&]() -> qint32 {
         for (int i = 0; i < 3; ++i) marked[i] = drafts[i]->ToSave();
-        if (!m_IsDirty && !marked[0] && !marked[1] && !marked[2]) return status::kNothingToSave;
+        // The survey's constant follows the Initial draft it was worked out from.
+        const bool constantDiffers = constantFollowsInitialDraft() && m_HasParticulars != 0 &&
+                                     m_onFile.storedConstantDiffers(constantToStore(false));
+        // A loading constant worked out again (on a corrected ship) is a change of the survey.
+        const bool constantChanged = m_oInitDraft.HasRecord() && constantDiffers;
+        if (!m_IsDirty && !marked[0] && !marked[1] && !marked[2] && !constantChanged) return status::kNothingToSave;
         // What is written goes to the survey this window read, or nowhere.
         if (m_HasParticulars != 0 && !m_onFile.surveyRowAsRead(m_RecordID)) return status::kChangedElsewhere;
-        // The survey's constant follows the Initial draft it was worked out from.
-        if (m_IsDirty || (marked[0] && constantFollowsInitialDraft() && m_HasParticulars != 0 &&
-                          m_onFile.storedConstantDiffers(constantToStore(false)))) {
+        if (m_IsDirty || constantChanged || (marked[0] && constantDiffers)) {
             headerWritten = true;
             const bool onFile = m_HasParticulars != 0;
             m_RecordID = m_onFile.writeSurveyHeader(onFile, shownHeader(), constantToStore(!onFile), largestRecordShown());

@@ -2,6 +2,8 @@
 // survey window: after a fetch, a switch of tab or survey, and before anything typed is replaced.
 #include <QLabel>
 
+#include "OtherProgram.h"
+#include "RecordingReportOutput.h"
 #include "Settings.h"
 #include "SurveySaveFixture.h"
 
@@ -70,7 +72,7 @@ protected:
         this->selectTab(SurveyWindow::kFinalTab);
         this->typeDateTime(QStringLiteral("02012030"), QStringLiteral("1000"));
         this->typeReadings();
-        typeReading("txtAftStbd", QStringLiteral("8.2"));
+        typeReading("txtAftStbd", QStringLiteral("7.9"));
         this->calculate();
         this->save();
         ASSERT_EQ(this->lastPrompt(), kSaved);
@@ -265,6 +267,123 @@ TYPED_TEST(SurveyOnShow, ASurveyWithoutAnInitialDraftShowsEveryDraftItHasAndIsDe
         EXPECT_EQ(this->count(QStringLiteral("DraftParticulars")), 0);
         EXPECT_EQ(this->count(QStringLiteral("DraftDetails")), 0);
         this->frame.closeActive();
+    }
+}
+
+// The ship corrected in its own window, or by another program, after the survey was shown.
+TYPED_TEST(SurveyOnShow, FetchCalculateAndReopeningWorkOnTheShipAsItIsOnFile)
+{
+    this->prepare();
+    this->save();
+    const Decimal net = *this->form->oInitDraft().NetDisplacement();
+    const std::pair<const char*, std::function<void()>> ways[] = {
+        {"5100", [&] { this->press("cmdGetDrafts"); }},
+        {"5200", [&] { this->press("cmdCalculate"); }},
+        {"5300",
+         [&] {
+             this->frame.closeActive();
+             ASSERT_EQ(this->frame.ChildCount(), 0);
+             this->open();
+         }},
+    };
+    for (const auto& [lightShip, go] : ways) {
+        SCOPED_TRACE(lightShip);
+        this->db.exec(QStringLiteral("UPDATE Ship SET LightShip = ?"), {QString::fromLatin1(lightShip).toInt()});
+        this->msgs.clear();
+        go();
+        EXPECT_EQ(this->msgs.count(), 0);
+        EXPECT_EQ(this->template child<FlexGrid>("fgrdFinalResult")->textMatrix(10, 1), QString::fromLatin1(lightShip));
+        if (this->kLoading) EXPECT_EQ(*this->form->Constant(), net - Decimal::fromString(lightShip));
+    }
+    // The loading constant worked out on the corrected ship is stored by the next save.
+    this->msgs.clear();
+    this->save();
+    if (this->kLoading) {
+        EXPECT_EQ(this->lastPrompt(), kSaved);
+        EXPECT_DOUBLE_EQ(this->stored(QStringLiteral("SELECT Constant FROM DraftParticulars")).toDouble(),
+                         (net - Decimal(5300)).toDouble());
+    }
+
+    // The draft marks moved: a fetch of the same survey works out other figures.
+    this->db.exec(QStringLiteral("UPDATE Ship SET FwdX = FwdX + 1"));
+    this->press("cmdGetDrafts");
+    EXPECT_NE(*this->form->oInitDraft().NetDisplacement(), net);
+}
+
+// Printed only from figures of the drafts and ship as they are on file.
+TYPED_TEST(SurveyOnShow, PrintSaysSoWhenTheShipOrTheReadingsOnFileAreNotThoseOnShow)
+{
+    RecordingReportOutput output;
+    this->storeSurveyWithThreeDrafts();
+    this->selectTab(SurveyWindow::kFinalTab);
+
+    this->db.exec(QStringLiteral("UPDATE Ship SET LightShip = 5100, LBP = LBP + 10"));
+    this->msgs.clear();
+    ASSERT_TRUE(this->frame.command("RPrint"));
+    EXPECT_EQ(this->lastPrompt(), QStringLiteral("The ship's particulars or hydrostatic data on file are not those the figures "
+                                                 "on show were worked out on. The figures have been worked out again; nothing "
+                                                 "was printed.\n\nPlease check them and print again."));
+    EXPECT_TRUE(output.previews.empty());
+    this->msgs.clear();
+    ASSERT_TRUE(this->frame.command("RPrint"));
+    EXPECT_EQ(this->msgs.count(), 0) << this->lastPrompt().toStdString();
+    ASSERT_EQ(output.previews.size(), 1u);
+    EXPECT_EQ(output.previews[0].caption(1, QStringLiteral("lblLightShip")), QStringLiteral("5100 MT"));
+    const QString initialNet = output.previews[0].caption(1, QStringLiteral("lblInitNGDisp"));
+
+    // Another program's reading of the Initial draft: not printed until fetched again.
+    this->db.exec(QStringLiteral("UPDATE DraftDetails SET FwdPortDraft = 7.2 WHERE DraftType = 0"));
+    this->msgs.clear();
+    ASSERT_TRUE(this->frame.command("RPrint"));
+    EXPECT_TRUE(this->lastPrompt().endsWith(QStringLiteral("Nothing was printed.\n\nPlease fetch the survey again.")))
+        << this->lastPrompt().toStdString();
+    EXPECT_EQ(output.previews.size(), 1u);
+    this->selectTab(SurveyWindow::kInitialTab);
+    this->press("cmdGetDrafts");
+    this->msgs.clear();
+    ASSERT_TRUE(this->frame.command("RPrint"));
+    EXPECT_EQ(this->msgs.count(), 0);
+    ASSERT_EQ(output.previews.size(), 2u);
+    EXPECT_NE(output.previews[1].caption(1, QStringLiteral("lblInitNGDisp")), initialNet);
+}
+
+// Another program holds the file while the ship is picked: said once, in plain words, and read
+// again as soon as the window needs it.
+TYPED_TEST(SurveyOnShow, AShipPickedWhileTheFileIsBusyIsSaidOnceAndReadAgainLater)
+{
+    const QString busy = QStringLiteral("The database is busy in another program: close it there, or wait, and try again.");
+    this->prepare();
+    this->save();
+    const std::pair<const char*, std::function<void()>> afterwards[] = {
+        {"Fetch",
+         [&] {
+             this->retype("dcbVoyageID", QStringLiteral("V1"));
+             this->retype("dcbPort", QStringLiteral("Rotterdam"));
+             this->press("cmdGetDrafts");
+             EXPECT_TRUE(this->form->oInitDraft().NetDisplacement().has_value());
+         }},
+        {"Calculate",
+         [&] {
+             this->typeReadings();
+             this->calculate();
+         }},
+    };
+    for (const auto& [way, then] : afterwards) {
+        SCOPED_TRACE(way);
+        ASSERT_TRUE(this->frame.command("RNew"));
+        this->msgs.clear();
+        {
+            OtherProgram other(this->db.path());
+            ASSERT_EQ(other.exec(QStringLiteral("BEGIN EXCLUSIVE")), QString());
+            this->template child<DataCombo>("dcbShip")->setText(QStringLiteral("MV Example"));
+            QApplication::processEvents();
+        }
+        ASSERT_EQ(this->msgs.count(), 1);
+        EXPECT_EQ(this->lastPrompt(), QStringLiteral("Unable to retrieve ship particulars.\n") + busy);
+        this->msgs.clear();
+        then();
+        EXPECT_EQ(this->msgs.count(), 0) << this->lastPrompt().toStdString();
+        EXPECT_EQ(this->form->objShip().LightShip(), Decimal(5000));
     }
 }
 
