@@ -293,12 +293,12 @@ TYPED_TEST(SurveyOnShow, FetchCalculateAndReopeningWorkOnTheShipAsItIsOnFile)
         go();
         EXPECT_EQ(this->msgs.count(), 0);
         EXPECT_EQ(this->template child<FlexGrid>("fgrdFinalResult")->textMatrix(10, 1), QString::fromLatin1(lightShip));
-        if (this->kLoading) EXPECT_EQ(*this->form->Constant(), net - Decimal::fromString(lightShip));
+        if (TypeParam::kConstantFromInitialDraft) EXPECT_EQ(*this->form->Constant(), net - Decimal::fromString(lightShip));
     }
     // The loading constant worked out on the corrected ship is stored by the next save.
     this->msgs.clear();
     this->save();
-    if (this->kLoading) {
+    if (TypeParam::kConstantFromInitialDraft) {
         EXPECT_EQ(this->lastPrompt(), kSaved);
         EXPECT_DOUBLE_EQ(this->stored(QStringLiteral("SELECT Constant FROM DraftParticulars")).toDouble(),
                          (net - Decimal(5300)).toDouble());
