@@ -71,7 +71,7 @@ void SurveyWindow::showFetchedSurvey()
     // The ship's handler, also for the ship already on show: the drafts are worked out on the
     // ship as it is on file now.
     if (!pickShip(row.value(QStringLiteral("ShipID")).toInt())) {
-        forgetSurveyRow();
+        m_onFile.forgetSurveyRow();
         return;
     }
     dcbVoyageID->setText(row.text(QStringLiteral("VoyageID")));
