@@ -2,7 +2,6 @@
 
 #include <QCheckBox>
 #include <QLabel>
-#include <QLocale>
 #include <QPushButton>
 #include <QTabBar>
 
@@ -171,16 +170,6 @@ protected:
 
     static inline const QColor kRed{255, 0, 0};
     static inline const QColor kBlack{0, 0, 0};
-};
-
-// Sets the default locale for its lifetime.
-class DefaultLocale {
-public:
-    explicit DefaultLocale(const QLocale& locale) { QLocale::setDefault(locale); }
-    ~DefaultLocale() { QLocale::setDefault(m_previous); }
-
-private:
-    QLocale m_previous;
 };
 
 }  // namespace hg::test

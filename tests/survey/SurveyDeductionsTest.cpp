@@ -117,7 +117,7 @@ TYPED_TEST(SurveyDeductionsTest, AQuantityIsRoundedToTheKindsDecimalsOrRefused)
 
 TYPED_TEST(SurveyDeductionsTest, ADecimalCommaIsTheUsersSeparatorInTheEditor)
 {
-    LocaleScope german(QLocale(QLocale::German, QLocale::Germany));
+    DefaultLocale german(QLocale(QLocale::German, QLocale::Germany));
     this->openWithShip();
     this->enterGrid();
     this->typeAndPress(QStringLiteral("12,34567"));

@@ -122,7 +122,7 @@ TYPED_TEST(SurveyInputsTest, ARefusedReadingReachesNoDraft)
 
 TYPED_TEST(SurveyInputsTest, NumbersAreReadAndShownWithTheUsersDecimalComma)
 {
-    LocaleScope german(QLocale(QLocale::German, QLocale::Germany));
+    DefaultLocale german(QLocale(QLocale::German, QLocale::Germany));
     this->openWithShip();
     const InputCase cases[] = {
         {"txtFwdPort", QStringLiteral("7,1235"), QStringLiteral("7,124"), {}},

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QLocale>
 #include <QString>
 #include <QStringList>
 #include <ostream>
@@ -161,16 +160,6 @@ protected:
         Base::tab();
     }
     QWidget* focused() const { return QApplication::focusWidget(); }
-};
-
-// The user's locale switched for one test.
-class LocaleScope {
-public:
-    explicit LocaleScope(const QLocale& locale) : m_saved(QLocale()) { QLocale::setDefault(locale); }
-    ~LocaleScope() { QLocale::setDefault(m_saved); }
-
-private:
-    QLocale m_saved;
 };
 
 }  // namespace hg::test
