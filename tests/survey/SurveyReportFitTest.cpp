@@ -40,8 +40,11 @@ protected:
         for (const PdfWord& word : pdfWords(pdf)) EXPECT_GE(word.box.height(), legible) << word.text.toStdString();
         const ReportFlow flow(r.layout(), r.pageLayout(paper).paintRect(QPageLayout::Point).size());
         EXPECT_DOUBLE_EQ(flow.scale(), 1) << flow.height();
-        for (const ReportFlow::Placed& p : flow.labels())
-            if (!p.label->wordWrap) EXPECT_DOUBLE_EQ(p.fit.fontSize(), p.label->fontSize) << p.label->name.toStdString();
+        for (const ReportFlow::Placed& p : flow.labels()) {
+            if (!p.label->wordWrap) {
+                EXPECT_DOUBLE_EQ(p.fit.fontSize(), p.label->fontSize) << p.label->name.toStdString();
+            }
+        }
         // Kept to be looked at when asked for.
         if (const QString keep = qEnvironmentVariable("HG_SCREENSHOT_DIR"); !keep.isEmpty()) {
             const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
