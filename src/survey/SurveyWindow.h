@@ -273,8 +273,9 @@ protected:
     void ClearListCorrectionPanel();
     static QString RoundOrBlank(const OptDecimal& value, int decimals);
     void showDraft(qint16 draftType);
-    // Empties every locked box (figures of the draft on show) and hides the Sag/Hog label.
-    void clearFiguresOnShow();
+    // Empties every locked box (figures of the draft on show) and hides the Sag/Hog label; but
+    // for `all`, those that every display writes are left to it.
+    void clearFiguresOnShow(bool all = true);
     // The date and time lists show the daily draft on show on the Daily tab, and nothing elsewhere.
     void showDailyLists();
     void writeResultCaptions(const QString& row9, const QString& row10, const QString& row11);
@@ -461,6 +462,8 @@ protected:
         bool& m_flag;
         bool m_was;
     };
+    // lockedBoxes(), once the controls are built: those a display leaves alone, and the others.
+    QList<QLineEdit*> m_lockedBoxes, m_writtenBoxes;
     qint32 m_shipToLoad = 0;  // a ship picked that could not be read, else 0
     bool m_unloaded = false;
     bool m_centered = false;

@@ -181,11 +181,26 @@ void SurveyWindow::LoadDraft(qint16 draftType)
     }
 }
 
-void SurveyWindow::clearFiguresOnShow()
+void SurveyWindow::clearFiguresOnShow(bool all)
 {
-    for (QLineEdit* locked : lockedBoxes()) {
-        locked->clear();
-        setForeColor(locked, figureColor(true));
+    if (m_lockedBoxes.isEmpty()) {
+        // The results every display writes itself, and the list-correction panel, which the
+        // grids' layout empties, need no emptying before a display.
+        const QList<QLineEdit*> written{txtFwdMean,           txtMidshipMean,         txtAftMean,       txtApparentTrim,
+                                        txtFwdCorrection,     txtMidshipCorrection,   txtAftCorrection, txtFwdTrueDraft,
+                                        txtMidshipTrueDraft,  txtAftTrueDraft,        txtTrueTrim,      txtTrueMeanDraft,
+                                        txtIpFactor,          txtMCTCPlus50IpFactor,  txtMCTCMinus50IpFactor,
+                                        txtIpFactorTPCP,      txtIpFactorTPCS,        txtIpValueTPCP,   txtIpValueTPCS,
+                                        txtResultantTPCP,     txtResultantTPCS};
+        for (QLineEdit* box : lockedBoxes()) (written.contains(box) ? m_writtenBoxes : m_lockedBoxes).append(box);
+    }
+    const QColor black = figureColor(true);
+    for (const QList<QLineEdit*>* boxes : {&m_lockedBoxes, &m_writtenBoxes}) {
+        if (boxes == &m_writtenBoxes && !all) break;
+        for (QLineEdit* locked : *boxes) {
+            if (!locked->text().isEmpty()) locked->clear();
+            if (foreColor(locked) != black) setForeColor(locked, black);
+        }
     }
     lblHogSag->hide();
 }
@@ -194,7 +209,7 @@ void SurveyWindow::showDraft(qint16 draftType)
 {
     InitializeAllGrids(true);
     // Nothing of the draft or survey shown before stays beside this one.
-    clearFiguresOnShow();
+    clearFiguresOnShow(false);
     showDailyLists();
     const clsDraft& d = draftOfType(draftType);
 
