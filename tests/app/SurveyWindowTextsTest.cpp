@@ -175,8 +175,11 @@ TEST_P(SurveyWindowTexts, NothingOutsideTheTabsOwnFramesMoves)
             return at;
         };
         const auto expectSame = [](const QMap<QWidget*, QRect>& now, const QMap<QWidget*, QRect>& before) {
-            for (auto it = now.begin(); it != now.end(); ++it)
-                if (before.contains(it.key())) EXPECT_EQ(it.value(), before.value(it.key())) << it.key()->objectName().toStdString();
+            for (auto it = now.begin(); it != now.end(); ++it) {
+                if (before.contains(it.key())) {
+                    EXPECT_EQ(it.value(), before.value(it.key())) << it.key()->objectName().toStdString();
+                }
+            }
         };
         const QMap<QWidget*, QRect> initial = places();
         ASSERT_TRUE(initial.contains(survey->findChild<QWidget*>(QStringLiteral("cmdCalculate"))));

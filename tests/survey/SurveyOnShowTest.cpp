@@ -293,7 +293,9 @@ TYPED_TEST(SurveyOnShow, FetchCalculateAndReopeningWorkOnTheShipAsItIsOnFile)
         go();
         EXPECT_EQ(this->msgs.count(), 0);
         EXPECT_EQ(this->template child<FlexGrid>("fgrdFinalResult")->textMatrix(10, 1), QString::fromLatin1(lightShip));
-        if (TypeParam::kConstantFromInitialDraft) EXPECT_EQ(*this->form->Constant(), net - Decimal::fromString(lightShip));
+        if (TypeParam::kConstantFromInitialDraft) {
+            EXPECT_EQ(*this->form->Constant(), net - Decimal::fromString(lightShip));
+        }
     }
     // The loading constant worked out on the corrected ship is stored by the next save.
     this->msgs.clear();
