@@ -99,7 +99,7 @@ qint32 SurveyOnFile::GetNewRecordID(qint32 largestShown)
     }
 }
 
-qint32 SurveyOnFile::writeSurveyHeader(bool onFile, const Header& header, const QVariant& constant, qint32 largestShown) const
+qint32 SurveyOnFile::writeSurveyHeader(bool onFile, const Header& header, const QVariant& constant, qint32 newRecordId) const
 {
     const QVariantList values{header.shipId.isValid() ? QVariant(header.shipId.toInt()) : QVariant(), header.voyageId,
                               header.portId.isValid() ? QVariant(header.portId.toInt()) : QVariant(), header.cargo};
@@ -113,13 +113,12 @@ qint32 SurveyOnFile::writeSurveyHeader(bool onFile, const Header& header, const 
         if (changed != 1) throw std::runtime_error("survey row not on file");
         return recordId;
     }
-    const qint32 recordId = GetNewRecordID(largestShown);
     // No number could be drawn (already reported): a survey 0 must not be written.
-    if (recordId == 0) throw std::runtime_error("no new RecordID");
+    if (newRecordId <= 0) throw std::runtime_error("no new RecordID");
     gcnDatabase.execute(QStringLiteral("INSERT INTO DraftParticulars (RecordID, ShipID, VoyageID, PortID, Cargo, "
                                        "Constant, IsLoading) VALUES (?, ?, ?, ?, ?, ?, ?)"),
-                        QVariantList{recordId} << values << constant << (m_loading ? 1 : 0));
-    return recordId;
+                        QVariantList{newRecordId} << values << constant << (m_loading ? 1 : 0));
+    return newRecordId;
 }
 
 void SurveyOnFile::deleteSurveyWithoutInitialDraft(qint32 recordId) const

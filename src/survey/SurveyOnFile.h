@@ -61,10 +61,10 @@ public:
     // `largestShown`, a number some window still shows as stored. 0 when the file could not be
     // read (the failure is shown, under "clsDraft::GetNewRecordID").
     static qint32 GetNewRecordID(qint32 largestShown);
-    // Writes the header over the row as read when `onFile`, or else as a new survey under
-    // GetNewRecordID; `constant` is the Constant column written. Returns the RecordID written;
-    // throws when no row was written (a row not on file, no number drawn).
-    qint32 writeSurveyHeader(bool onFile, const Header& header, const QVariant& constant, qint32 largestShown) const;
+    // Writes the header over the row as read when `onFile`, or else as a new survey numbered
+    // `newRecordId` (GetNewRecordID's); `constant` is the Constant column written. Returns the
+    // RecordID written; throws when no row was written (a row not on file, no number drawn).
+    qint32 writeSurveyHeader(bool onFile, const Header& header, const QVariant& constant, qint32 newRecordId = 0) const;
     // Deletes the survey row (of this kind) whose Initial draft was never stored; throws on failure.
     void deleteSurveyWithoutInitialDraft(qint32 recordId) const;
 

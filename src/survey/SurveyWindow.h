@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QColor>
-#include <QSet>
 #include <QString>
 #include <QVariant>
 #include <QWidget>

@@ -251,7 +251,8 @@ qint32 SurveyWindow::SaveDraft()
         if (m_IsDirty || constantChanged || (marked[0] && constantDiffers)) {
             headerWritten = true;
             const bool onFile = m_HasParticulars != 0;
-            m_RecordID = m_onFile.writeSurveyHeader(onFile, shownHeader(), constantToStore(!onFile), largestRecordShown());
+            const qint32 newRecordId = onFile ? 0 : GetNewRecordID();
+            m_RecordID = m_onFile.writeSurveyHeader(onFile, shownHeader(), constantToStore(!onFile), newRecordId);
         }
         for (clsDraft* draft : drafts) {
             if (draft->ToSave() && !SurveyOnFile::underSurvey(*draft, m_RecordID)) return status::kChangedElsewhere;

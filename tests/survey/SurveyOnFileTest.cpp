@@ -177,7 +177,6 @@ TEST_F(SurveyOnFileTest, ANewRecordIdThatCannotBeReadIsZeroAndSaysWhere)
     EXPECT_EQ(msgs.last().style, vbCritical);
     // No number, no row.
     db.openShared();
-    gcnDatabase.close();
     EXPECT_THROW(onFile.writeSurveyHeader(false, {shipId, QStringLiteral("V1"), portId, QStringLiteral("Coal")}, 0, 0),
                  std::exception);
     EXPECT_EQ(db.scalar(QStringLiteral("SELECT count(*) FROM DraftParticulars")).toInt(), 0);
@@ -190,14 +189,15 @@ TEST_F(SurveyOnFileTest, TheHeaderIsWrittenAsANewSurveyOfItsKindOrOverTheRowAsRe
         SCOPED_TRACE(loading);
         onFile.setLoading(loading);
         const QString voyage = loading ? QStringLiteral("L1") : QStringLiteral("D1");
-        const qint32 id = onFile.writeSurveyHeader(false, {shipId, voyage, portId, QStringLiteral("Coal")}, 0, 0);
+        const qint32 id =
+            onFile.writeSurveyHeader(false, {shipId, voyage, portId, QStringLiteral("Coal")}, 0, SurveyOnFile::GetNewRecordID(0));
         EXPECT_EQ(id, loading ? 5 : 6);
         EXPECT_EQ(stored("IsLoading", id).toInt(), loading ? 1 : 0);
         EXPECT_EQ(stored("VoyageID", id).toString(), voyage);
 
         readRow(id);
         const qint32 updated =
-            onFile.writeSurveyHeader(true, {shipId, voyage + QStringLiteral("x"), portId, QStringLiteral("Ore")}, 42.25, 0);
+            onFile.writeSurveyHeader(true, {shipId, voyage + QStringLiteral("x"), portId, QStringLiteral("Ore")}, 42.25);
         EXPECT_EQ(updated, id);
         EXPECT_EQ(stored("VoyageID", id).toString(), voyage + QStringLiteral("x"));
         EXPECT_EQ(stored("Cargo", id).toString(), QStringLiteral("Ore"));
@@ -206,7 +206,7 @@ TEST_F(SurveyOnFileTest, TheHeaderIsWrittenAsANewSurveyOfItsKindOrOverTheRowAsRe
     }
     // A row gone since it was read is not written again.
     db.exec(QStringLiteral("DELETE FROM DraftParticulars WHERE RecordID = 6"));
-    EXPECT_THROW(onFile.writeSurveyHeader(true, {shipId, QStringLiteral("D2"), portId, QStringLiteral("Coal")}, 0, 0),
+    EXPECT_THROW(onFile.writeSurveyHeader(true, {shipId, QStringLiteral("D2"), portId, QStringLiteral("Coal")}, 0),
                  std::exception);
     EXPECT_EQ(db.scalar(QStringLiteral("SELECT count(*) FROM DraftParticulars")).toInt(), 2);
 }
