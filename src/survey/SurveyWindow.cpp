@@ -368,8 +368,12 @@ bool SurveyWindow::reloadShipFor(clsDraft& draft)
 void SurveyWindow::dcbShip_Validate(bool& cancel)
 {
     if (dcbShip->text().isEmpty()) return;
-    // A pick the file refused a moment ago (busy) is read now.
-    if (m_shipToLoad != 0 && dcbShip->boundText() == QString::number(m_shipToLoad)) pickShip(m_shipToLoad);
+    // A pick the file refused a moment ago (busy) is read now; still refused, it has been said
+    // already, and the table is not tried either.
+    if (m_shipToLoad != 0 && dcbShip->boundText() == QString::number(m_shipToLoad)) {
+        if (!loadShip(m_shipToLoad)) return;
+        m_IsDirty = true;
+    }
     clsHydrostaticData hdt;
     const qint32 status = hdt.InitHDT(dcbShip->boundText().toInt());
     if (status == status::kNoHydrostaticRows) {

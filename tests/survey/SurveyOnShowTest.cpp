@@ -377,8 +377,11 @@ TYPED_TEST(SurveyOnShow, AShipPickedWhileTheFileIsBusyIsSaidOnceAndReadAgainLate
         {
             OtherProgram other(this->db.path());
             ASSERT_EQ(other.exec(QStringLiteral("BEGIN EXCLUSIVE")), QString());
-            this->template child<DataCombo>("dcbShip")->setText(QStringLiteral("MV Example"));
-            QApplication::processEvents();
+            auto* ship = this->template child<DataCombo>("dcbShip");
+            ship->setFocus(Qt::MouseFocusReason);
+            ship->setText(QStringLiteral("MV Example"));
+            // Left while the file is still held (once: each refused read waits for the file).
+            if (std::string(way) == "Fetch") this->tab();
         }
         ASSERT_EQ(this->msgs.count(), 1);
         EXPECT_EQ(this->lastPrompt(), QStringLiteral("Unable to retrieve ship particulars.\n") + busy);
