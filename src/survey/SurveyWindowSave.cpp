@@ -154,6 +154,13 @@ SurveyOnFile::Header SurveyWindow::shownHeader() const
 
 QString SurveyWindow::changedElsewhereText(const QString& notDone) const
 {
+    // A fetch that read the survey's row but not all its drafts holds no row to write over: the
+    // survey has not changed, it was never read whole here.
+    if (m_HasParticulars != 0 && !m_onFile.hasCurrentRow()) {
+        QString text = QStringLiteral("This survey was not read whole when it was fetched.");
+        if (!notDone.isEmpty()) text += QLatin1Char(' ') + notDone;
+        return text + QStringLiteral("\n\nPlease fetch the survey again.");
+    }
     bool deleted = false;
     try {
         // Gone, or another survey under its number: this survey is no longer on file.

@@ -237,7 +237,11 @@ TYPED_TEST(SurveySaveGuard, NothingIsSavedUnderASurveyWhoseFinalDraftCouldNotBeR
     this->calculate();
     this->msgs.clear();
     this->save();
-    for (const auto& m : this->msgs.messages()) EXPECT_FALSE(m.prompt.contains(QStringLiteral("successfully"))) << m.prompt.toStdString();
+    for (const auto& m : this->msgs.messages()) {
+        EXPECT_FALSE(m.prompt.contains(QStringLiteral("successfully"))) << m.prompt.toStdString();
+        // Nobody changed the survey: it was read only in part.
+        EXPECT_FALSE(m.prompt.contains(QStringLiteral("changed"))) << m.prompt.toStdString();
+    }
     EXPECT_EQ(this->onFile(), before);
 
     this->db.exec(QStringLiteral("UPDATE DraftDetails SET FwdPortDraft = 7.1 WHERE DraftID = 250"));

@@ -20,6 +20,9 @@ const QString kGoneNotSaved = QStringLiteral(
 const QString kNotDeleted = QStringLiteral(
     "This survey has been changed since it was shown here. Nothing was deleted.\n\n"
     "Please fetch the survey again.");
+const QString kReadInPartNotDeleted = QStringLiteral(
+    "This survey was not read whole when it was fetched. Nothing was deleted.\n\n"
+    "Please fetch the survey again.");
 
 template <class Kind>
 class SurveyTwoPrograms : public SurveySaveTest<Kind> {
@@ -290,7 +293,7 @@ TYPED_TEST(SurveyTwoPrograms, AFetchThatCouldNotReadTheDraftsLetsNothingBeSavedO
     this->save();
     for (const auto& m : this->msgs.messages()) EXPECT_NE(m.prompt, kSaved);
     EXPECT_EQ(this->onFile(), before);
-    EXPECT_EQ(this->deleteAnsweredYes(), kNotDeleted);
+    EXPECT_EQ(this->deleteAnsweredYes(), kReadInPartNotDeleted);
     EXPECT_EQ(this->onFile(), before);
 
     this->fetch();
