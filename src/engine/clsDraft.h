@@ -97,6 +97,8 @@ public:
     // setShipID without the ship's failure message; false when the ship could not be read.
     // With `read` false the id is kept and the ship is not read (none is loaded).
     bool loadShip(qint32 vNewShipID, bool read = true);
+    // Why the last loadShip could not read the ship (empty when not known).
+    QString shipFailureCause() const { return m_objShip.lastFailureCause(); }
     qint32 ShipID() const { return m_ShipID; }
 
     OptDecimal IpFactorTPCP() const { return m_IpFactorTPCP; }

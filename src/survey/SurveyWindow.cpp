@@ -321,14 +321,13 @@ bool SurveyWindow::pickShip(qint32 shipId)
         m_IsDirty = true;
         return true;
     }
-    shipUnreadNotice();
+    shipUnreadNotice(m_objShip.lastFailureCause());
     return false;
 }
 
-void SurveyWindow::shipUnreadNotice() const
+void SurveyWindow::shipUnreadNotice(const QString& cause) const
 {
     // One notice, with the cause (a busy file) where it is known.
-    const QString cause = m_objShip.lastFailureCause();
     MsgBox(QStringLiteral("Unable to retrieve ship particulars.") + (cause.isEmpty() ? QString() : QLatin1Char('\n') + cause),
            vbOKOnly, title());
 }
@@ -361,7 +360,9 @@ bool SurveyWindow::reloadShipFor(clsDraft& draft)
         return true;
     }
     m_shipToLoad = id.toInt();
-    shipUnreadNotice();
+    // The window's read or, when that went through, the draft's.
+    const QString windowCause = m_objShip.lastFailureCause();
+    shipUnreadNotice(windowCause.isEmpty() ? draft.shipFailureCause() : windowCause);
     return false;
 }
 

@@ -184,7 +184,7 @@ protected:
     bool loadShip(qint32 shipId);
     // The ship handler: loads the ship and marks the header changed, or says why it could not.
     bool pickShip(qint32 shipId);
-    void shipUnreadNotice() const;
+    void shipUnreadNotice(const QString& cause) const;
     // Reads the ship of the header again into the window and `draft` before it is calculated;
     // false (after the notice) when it could not be read.
     bool reloadShipFor(clsDraft& draft);

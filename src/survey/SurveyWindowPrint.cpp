@@ -28,7 +28,7 @@ bool SurveyWindow::figuresAsOnFile()
             if (draft->DraftType() == shown || !draft->NetDisplacement()) continue;
             const clsDraft::FinalResultArray before = draft->FinalResult();
             if (!draft->loadShip(draft->ShipID())) {
-                shipUnreadNotice();
+                shipUnreadNotice(draft->shipFailureCause());
                 return false;
             }
             draft->Calculate(0);
