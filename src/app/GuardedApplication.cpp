@@ -10,16 +10,11 @@ bool GuardedApplication::notify(QObject* receiver, QEvent* event)
     return deliverGuarded([&] { return QApplication::notify(receiver, event); });
 }
 
-bool deliverGuarded(const std::function<bool()>& deliver)
+void tellUncaughtFailure()
 {
-    try {
-        return deliver();
-    } catch (...) {
-        MsgBox(withPlainCause(QStringLiteral("An internal error has occured; the program goes on and the window stays open."),
-                              plainCauseOfCurrentException()),
-               vbCritical + vbOKOnly, QStringLiteral("HullGaugeVex"));
-        return true;
-    }
+    MsgBox(withPlainCause(QStringLiteral("An internal error has occured; the program goes on and the window stays open."),
+                          plainCauseOfCurrentException()),
+           vbCritical + vbOKOnly, QStringLiteral("HullGaugeVex"));
 }
 
 }  // namespace hg

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QApplication>
-#include <functional>
 
 namespace hg {
 
@@ -13,8 +12,20 @@ public:
     bool notify(QObject* receiver, QEvent* event) override;
 };
 
+// Tells the failure being handled; call it only inside a catch block.
+void tellUncaughtFailure();
+
 // Runs `deliver` (an event's delivery); a failure it throws is told, and the event counts as
-// handled.
-bool deliverGuarded(const std::function<bool()>& deliver);
+// handled. A template, so that no event's delivery allocates.
+template <class Deliver>
+bool deliverGuarded(Deliver&& deliver)
+{
+    try {
+        return deliver();
+    } catch (...) {
+        tellUncaughtFailure();
+        return true;
+    }
+}
 
 }  // namespace hg

@@ -1,6 +1,7 @@
 // A failure no window caught in its own handler is told, and the program goes on.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <stdexcept>
 
 #include "DbError.h"
