@@ -46,9 +46,9 @@ void TextFromStart::updateToolTip()
     if (!m_box) return;
     QWidget* shown = m_box;
     if (auto* combo = qobject_cast<QComboBox*>(m_box->parentWidget())) shown = combo;
+    // Only a box the user cannot scroll is measured.
     const bool fixed = !m_box->isEnabled() || m_box->isReadOnly();
-    const bool cut = widthToShow(m_box, m_box->text()) > m_box->width();
-    shown->setToolTip(fixed && cut ? m_box->text() : QString());
+    shown->setToolTip(fixed && widthToShow(m_box, m_box->text()) > m_box->width() ? m_box->text() : QString());
 }
 
 void TextFromStart::userActs()
